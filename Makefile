@@ -1,0 +1,41 @@
+# Two entry points: `make run` and `make test`. Both install what is missing first.
+PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev libasound2-dev \
+            fonts-wine fonts-liberation2 fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb
+JOBS ?= $(shell nproc)
+
+.PHONY: run test setup build build-test bench clean
+
+run: build
+	cd build && ./zanbor
+
+test: build build-test
+	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+setup:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	    if [ "$$(id -u)" = 0 ]; then \
+	        apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	    else \
+	        echo "Missing packages. Install them with:"; \
+	        echo "  sudo apt-get install -y $$(echo $$missing)"; \
+	        exit 1; \
+	    fi; \
+	fi
+
+build: setup
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+build-test: setup
+	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANBOR_TESTS=ON -DZANBOR_SANITIZE=ON
+	cmake --build build-test -j $(JOBS)
+
+bench: setup
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANBOR_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+	cd build-bench && for b in bench/bench_*; do QT_QPA_PLATFORM=offscreen ./$$b; done
+
+clean:
+	rm -rf build build-test build-bench

@@ -1,0 +1,77 @@
+#pragma once
+// A drawing surface with the old GDI pixel rules, over a persistent 32-bit image.
+//  - Rectangle(x1,y1,x2,y2) covers x1..x2-1 by y1..y2-1: outline in the pen, inside in the brush
+//    (a clear brush leaves the inside alone).
+//  - Polygon is closed, filled even-odd with the brush and outlined with the pen through every vertex.
+//  - LineTo paints from the pen position up to, not including, its end point.
+//  - TextOut anchors the text cell's top-left and paints the cell's background in the brush colour
+//    unless the brush is clear. Text is drawn without antialiasing.
+//  - Everything is clipped to the image.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "platform/font.h"
+#include "platform/prop.h"
+#include "platform/types.h"
+
+class TPen {
+ public:
+  Prop<TColor> Color{clBlack};
+  Prop<int> Width{1};
+};
+
+class TBrush {
+ public:
+  Prop<TColor> Color{clWhite};
+  Prop<TBrushStyle> Style{TBrushStyle::bsSolid};
+};
+
+class TCanvas {
+ public:
+  // Draws on `image`, which the owner keeps alive (and may replace with SetImage).
+  explicit TCanvas(QImage* image = nullptr);
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  void SetImage(QImage* image) { image_ = image; }
+  QImage* Image() const { return image_; }
+
+  TPen* const Pen = &pen_;
+  TBrush* const Brush = &brush_;
+  TFont* const Font = &font_;
+
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void FillRect(const TRect& r);  // brush only, x1..x2-1 by y1..y2-1
+  void Polygon(const std::vector<TPoint>& points);
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  TPoint PenPos() const { return penPos_; }
+
+  TColor Pixel(int x, int y) const;  // clBlack outside the image
+  void SetPixel(int x, int y, TColor c);
+
+  void TextOut(int x, int y, const std::string& text);  // UTF-8 text
+  int TextWidth(const std::string& text) const;
+  int TextHeight(const std::string& text) const;
+
+  // Copies a whole image (a rendered picture) with its top-left at (x, y).
+  void Draw(int x, int y, const QImage& picture);
+
+  // Runs after every drawing call, so the owner can repaint.
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+  QImage* image_;
+  TPen pen_;
+  TBrush brush_;
+  TFont font_;
+  TPoint penPos_;
+};
+
+// Qt colour of a TColor and back.
+unsigned ToQRgb(TColor c);
+TColor FromQRgb(unsigned rgb);
