@@ -1,0 +1,49 @@
+#pragma once
+// The army grid's colours, soldier numbers, cell drawing, counting and row queries.
+#include <string>
+
+#include "platform/types.h"
+
+class TCanvas;
+
+int NumberClass(int n);
+TColor CellColor(int n);
+TColor CellLightColor(int n);
+TColor CellDarkColor(int n);
+int LargestSoldierNumber();  // by Level and GameMode
+int NewSoldierNumber();
+// The row the left cannon starts on at every battle start; the right one starts a row lower.
+int LeftCannonStartRow();
+
+// Pixel box of a cell on the playing surface.
+struct CellBox {
+  int x1, y1, x2, y2;
+};
+CellBox CellPixelBox(int col, int row);
+
+// A cell's number as drawn: sets the canvas font for it and says what goes where.
+struct CellText {
+  std::string text;
+  int x, y;  // top-left of the text on the canvas
+};
+CellText PrepareCellText(TCanvas& canvas, int value, int col, int row);
+
+void DrawSoldier(int value, int col, int row);
+void DrawCannon(int value, int col, int row);
+void DrawEmptyCell(int col, int row);
+void RerollLeftArmy();
+void RerollRightArmy();
+void RedrawLeftEmptyCells();
+void RedrawRightEmptyCells();
+void CountSoldiers();
+
+bool LeftRowEmpty(int row);
+bool RightRowEmpty(int row);
+bool LeftRowHasSoldier(int row);
+bool RightRowHasSoldier(int row);
+int LeftRowsOccupied();
+int RightRowsOccupied();
+void TopmostLeftRow(int& row);
+void TopmostRightRow(int& row);
+void BottommostLeftRow(int& row);
+void BottommostRightRow(int& row);

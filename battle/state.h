@@ -1,0 +1,82 @@
+#pragma once
+// The battle's shared state and the game parameters that cross the program. All of it lives from
+// start-up to exit; flags are bytes holding 0 or 1.
+#include <cstdint>
+
+using Flag = std::uint8_t;
+
+constexpr int MaxColumns = 16;
+constexpr int MaxRows = 20;
+
+// ArmyGrid[col][row], both counted from 1 (index 0 is unused); 0 is an empty cell.
+extern std::int32_t ArmyGrid[MaxColumns + 1][MaxRows + 1];
+
+// Game parameters (set by the level dialog and the settings file).
+extern int Rows;            // 2 to 20
+extern int ColumnsPerArmy;  // 2, 4, 6 or 8
+extern int Level, LevelShown, StartLevel;
+extern int RememberedLevel;
+extern int GameMode;    // 1 computer left, 2 computer right, 4 two people
+extern int Language;    // 1 English, 2 Spanish, 3 Dutch, 4 Frisian texts, 5 German, 6 Frisian help
+extern int ColorMode;   // 1 16 colours, 2 256 colours
+extern int ScreenSize;  // 1 whole screen, 2 90 %, 3 70 %, 4 50 %
+extern Flag SoundOn;
+extern std::uint16_t PlayerKeys[10];
+extern int ScreenWidthAtStart;
+
+// Scores.
+extern int LeftScore, RightScore;
+extern double LeftScoreValue, RightScoreValue;
+extern double ScoreClockStart;  // seconds of the day
+extern int FinalScore;
+extern std::int32_t HsScoreCopy;
+extern Flag HsKeyGuard;
+
+// Cell geometry.
+extern int CellWidth, CellHeight, RightArmyEdge;
+
+// Cannons.
+extern int LeftCannonColumn, LeftCannonRow, RightCannonColumn, RightCannonRow;
+
+extern int LeftSoldierCount, RightSoldierCount;
+extern int MaxSoldierNumber;
+
+extern Flag LeftReady, RightReady;
+extern Flag LeftLocked, RightLocked;
+extern int FaceOffSide;  // 0 none, 1 left, 2 right
+extern int LeftChangeAttempts, RightChangeAttempts;
+extern Flag LeftOnOneRow, RightOnOneRow;
+extern Flag LeftCannonMoving, RightCannonMoving;
+
+extern Flag ComputerActive;
+extern Flag ComputerForcing;
+extern double ComputerLoopCounter;
+extern int ComputerDelay;  // ms
+
+extern Flag BattleStopped;
+extern Flag Paused;
+extern Flag GameOverArmed;
+extern Flag BattleFinished;
+extern Flag GameOverShown;
+extern Flag TunePlayed;
+extern Flag BattleNotBegun;
+extern Flag HumanWon;
+extern Flag AnyKeyLeaves;
+extern Flag ImageButtonsShown;
+extern Flag ShieldsShown;
+extern Flag ShowLevelImages;
+
+inline int LeftArmyFront() { return ColumnsPerArmy; }
+inline int RightArmyFront() { return ColumnsPerArmy + 1; }
+inline int LastColumn() { return 2 * ColumnsPerArmy; }
+
+// Shots inside shots: the other side may fire while a shot's animation waits. ShotDepth counts the
+// shots in flight: LeftFire/RightFire add one when they start and take it off on every way out, after
+// their call of RegroupArmies. A regroup asked for while ShotDepth > 1 (by a nested shot) only sets
+// RegroupPending; the outermost shot's own call of RegroupArmies then does it and clears the flag.
+extern int ShotDepth;
+extern Flag RegroupPending;
+
+// 1 while that side's own shot runs: its keys stay out for the whole shot, whatever sets its Ready
+// flag meanwhile. The key handler tests these besides LeftReady/RightReady.
+extern Flag LeftShooting, RightShooting;

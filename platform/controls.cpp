@@ -1,0 +1,617 @@
+#include "platform/controls.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/form.h"
+#include "platform/widgets.h"
+
+namespace {
+void ApplyFontInit(TFont& f, const TFontInit& init) {
+  f.Name = init.Name;
+  f.Size = init.Size;
+  f.Color = init.Color;
+  f.Style = init.Style;
+}
+
+Qt::CursorShape CursorShapeOf(TCursor c) {
+  switch (c) {
+    case TCursor::crHandPoint: return Qt::PointingHandCursor;
+    case TCursor::crIBeam: return Qt::IBeamCursor;
+    case TCursor::crCross: return Qt::CrossCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+std::string StripAccelerator(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '&') {
+      if (i + 1 < s.size() && s[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += s[i];
+  }
+  return out;
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+TComponent::TComponent(TComponent* owner) : owner_(owner) {
+  if (owner_) owner_->owned_.push_back(this);
+}
+
+TComponent::~TComponent() {
+  DestroyComponents();
+  if (owner_) {
+    auto& v = owner_->owned_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  }
+}
+
+void TComponent::DestroyComponents() {
+  while (!owned_.empty()) {
+    TComponent* c = owned_.back();
+    owned_.pop_back();
+    c->owner_ = nullptr;
+    delete c;
+  }
+}
+
+TComponent* OwnerFormOf(TWinControl* parent) {
+  if (auto* f = dynamic_cast<TForm*>(parent)) return f;
+  if (TForm* f = parent ? parent->ParentForm() : nullptr) return f;
+  return parent;
+}
+
+// ---------------------------------------------------------------------------------------------
+TControl::TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {
+  auto geometry = [this](const int&) { ApplyGeometry(); };
+  Left.Bind(geometry);
+  Top.Bind(geometry);
+  Width.Bind(geometry);
+  Height.Bind(geometry);
+  Visible.Bind([this](const bool& old) {
+    if (old != Visible()) ApplyVisible();
+  });
+  Enabled.Bind([this](const bool&) { ApplyEnabled(); });
+  Hint.Bind([this](const std::string&) {
+    if (widget_) widget_->setToolTip(ShowHint ? QString::fromStdString(Hint()) : QString());
+  });
+  ShowHint.Bind([this](const bool&) {
+    if (widget_) widget_->setToolTip(ShowHint ? QString::fromStdString(Hint()) : QString());
+  });
+  Cursor.Bind([this](const TCursor&) {
+    if (widget_) widget_->setCursor(CursorShapeOf(Cursor));
+  });
+}
+
+TControl::~TControl() {
+  if (parent_) parent_->RemoveChild(this);
+  if (widget_) {
+    if (auto* cw = dynamic_cast<ControlWidget*>(widget_.data())) cw->detach();
+    if (bridge_) static_cast<EventBridge*>(bridge_.data())->detach();
+    widget_->setProperty("zanborControl", QVariant());
+    delete widget_.data();
+  }
+}
+
+void TControl::AttachWidget(QWidget* w) {
+  widget_ = w;
+  w->setProperty("zanborControl", QVariant::fromValue(static_cast<void*>(this)));
+  w->setMouseTracking(true);
+  auto* bridge = new EventBridge(this, w);
+  bridge_ = bridge;
+  w->installEventFilter(bridge);
+  if (parent_) parent_->AddChild(this);
+  ApplyGeometry();
+  w->setVisible(Visible);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  Left.SetQuiet(left);
+  Top.SetQuiet(top);
+  Width.SetQuiet(width);
+  Height.SetQuiet(height);
+  ApplyGeometry();
+}
+
+void TControl::ApplyGeometry() {
+  if (widget_) widget_->setGeometry(Left, Top, std::max(0, Width()), std::max(0, Height()));
+  BoundsChanged();
+}
+
+void TControl::ApplyVisible() {
+  if (widget_) widget_->setVisible(Visible);
+}
+
+void TControl::ApplyEnabled() {
+  if (widget_) widget_->setEnabled(Enabled);
+}
+
+void TControl::BringToFront() {
+  if (parent_) {
+    auto& v = parent_->controls_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    v.push_back(this);
+    parent_->Restack();
+  }
+}
+
+void TControl::SendToBack() {
+  if (parent_) {
+    auto& v = parent_->controls_;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    v.insert(v.begin(), this);
+    parent_->Restack();
+  }
+}
+
+void TControl::Repaint() {
+  if (widget_ && widget_->isVisible()) widget_->repaint();
+}
+void TControl::Invalidate() {
+  if (widget_) widget_->update();
+}
+void TControl::Update() { Repaint(); }
+
+TPoint TControl::ClientToScreen(TPoint p) const {
+  if (!widget_) return p;
+  QPoint q = widget_->mapToGlobal(QPoint(p.x, p.y));
+  return {q.x(), q.y()};
+}
+
+TForm* TControl::ParentForm() const {
+  const TControl* c = this;
+  while (c) {
+    if (auto* f = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(f);
+    c = c->parent_;
+  }
+  return nullptr;
+}
+
+void TControl::PaintControl(QPainter&) {}
+
+void TControl::DoMouseDown(TMouseButton b, TShiftState s, int x, int y) {
+  if (b == TMouseButton::mbLeft) pressed_ = true;
+  if (OnMouseDown) OnMouseDown(b, s, x, y);
+}
+
+void TControl::DoMouseUp(TMouseButton b, TShiftState s, int x, int y) {
+  const bool wasPressed = pressed_;
+  pressed_ = false;
+  if (OnMouseUp) OnMouseUp(b, s, x, y);
+  // A graphic control clicks when the button goes up over it after going down on it.
+  if (b == TMouseButton::mbLeft && wasPressed && !IsWindowed() && x >= 0 && y >= 0 && x < Width && y < Height)
+    DoClick();
+}
+
+void TControl::DoMouseMove(TShiftState s, int x, int y) {
+  if (OnMouseMove) OnMouseMove(s, x, y);
+}
+
+void TControl::DoClick() {
+  if (OnClick) OnClick();
+}
+
+void TControl::DoDblClick() {
+  if (OnDblClick) OnDblClick();
+}
+
+// ---------------------------------------------------------------------------------------------
+TWinControl::~TWinControl() {
+  for (TControl* c : controls_) c->parent_ = nullptr;
+}
+
+void TWinControl::AddChild(TControl* c) {
+  controls_.push_back(c);
+  Restack();
+}
+
+void TWinControl::RemoveChild(TControl* c) { controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end()); }
+
+void TWinControl::Restack() {
+  // Graphic controls lowest, then windowed ones; stored order within each kind.
+  for (int pass = 0; pass < 2; ++pass)
+    for (TControl* c : controls_)
+      if (c->IsWindowed() == (pass == 1) && c->Widget()) c->Widget()->raise();
+}
+
+void TWinControl::SetFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const { return widget_ && widget_->hasFocus(); }
+
+bool TWinControl::CanFocus() const { return widget_ && widget_->isVisible() && widget_->isEnabled(); }
+
+void TWinControl::DoKeyDown(std::uint16_t& key, TShiftState s) {
+  if (OnKeyDown) OnKeyDown(key, s);
+}
+void TWinControl::DoKeyUp(std::uint16_t& key, TShiftState s) {
+  if (OnKeyUp) OnKeyUp(key, s);
+}
+void TWinControl::DoKeyPress(char& key) {
+  if (OnKeyPress) OnKeyPress(key);
+}
+
+// ---------------------------------------------------------------------------------------------
+TLabel::TLabel(TComponent* owner, TWinControl* parent, const Init& init) : TControl(owner, parent) {
+  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  ApplyFontInit(font_, init.Font);
+  Caption.SetQuiet(init.Caption);
+  Color.SetQuiet(init.Color);
+  Transparent.SetQuiet(init.Transparent);
+  AutoSize.SetQuiet(init.AutoSize);
+  Alignment.SetQuiet(init.Alignment);
+  WordWrap.SetQuiet(init.WordWrap);
+  AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
+  Hint = init.Hint;
+  ShowHint = init.ShowHint;
+  Cursor = init.Cursor;
+  auto relayout = [this] {
+    AdjustSize();
+    Invalidate();
+  };
+  font_.OnChange = relayout;
+  Caption.Bind([relayout](const std::string&) { relayout(); });
+  AutoSize.Bind([relayout](const bool&) { relayout(); });
+  Alignment.Bind([this](const TAlignment&) { Invalidate(); });
+  Color.Bind([this](const TColor&) { Invalidate(); });
+  Transparent.Bind([this](const bool&) { Invalidate(); });
+  AdjustSize();
+}
+
+std::string TLabel::DisplayText() const { return StripAccelerator(Caption); }
+
+void TLabel::AdjustSize() {
+  if (!AutoSize || WordWrap) return;
+  // An empty caption measures as one blank, so the label keeps the font's height.
+  const std::string shown = DisplayText();
+  const std::string text = shown.empty() ? std::string(1, ' ') : shown;
+  const int w = TextMeasurer().TextWidth(font_, text);
+  const int h = TextMeasurer().TextHeight(font_, text);
+  int left = Left;
+  if (Alignment() == TAlignment::taRightJustify) left = Left + Width - w;
+  SetBounds(left, Top, w, h);
+}
+
+void TLabel::PaintControl(QPainter& p) {
+  if (!Transparent) p.fillRect(0, 0, Width, Height, QtColor(Color));
+  p.setFont(font_.ToQFont());
+  p.setPen(QtColor(Enabled ? font_.Color() : clGray));
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  int flags = Qt::AlignTop;
+  switch (Alignment()) {
+    case TAlignment::taLeftJustify: flags |= Qt::AlignLeft; break;
+    case TAlignment::taRightJustify: flags |= Qt::AlignRight; break;
+    case TAlignment::taCenter: flags |= Qt::AlignHCenter; break;
+  }
+  if (WordWrap) flags |= Qt::TextWordWrap;
+  p.drawText(QRect(0, 0, Width, Height), flags, QString::fromStdString(DisplayText()));
+}
+
+// ---------------------------------------------------------------------------------------------
+TImage::TImage(TComponent* owner, TWinControl* parent, const Init& init) : TControl(owner, parent), Align(init.Align) {
+  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  if (Align == TAlign::alClient && parent) SetBounds(0, 0, parent->Width, parent->Height);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  Stretch.SetQuiet(init.Stretch);
+  Transparent.SetQuiet(init.Transparent);
+  Center.SetQuiet(init.Center);
+  AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
+  Hint = init.Hint;
+  ShowHint = init.ShowHint;
+  Cursor = init.Cursor;
+  auto repaint = [this](const bool&) { Invalidate(); };
+  Stretch.Bind(repaint);
+  Transparent.Bind(repaint);
+  Center.Bind(repaint);
+  if (!init.Picture.empty()) LoadPicture(init.Picture, init.PictureWidth, init.PictureHeight);
+}
+
+TImage::~TImage() = default;
+
+TCanvas* TImage::Canvas() {
+  if (!bitmap_) {
+    bitmap_ = std::make_unique<QImage>(std::max(1, Width()), std::max(1, Height()), QImage::Format_RGB32);
+    bitmap_->fill(Qt::white);
+  }
+  if (!canvas_) {
+    canvas_ = std::make_unique<TCanvas>(bitmap_.get());
+    canvas_->OnChange = [this] { Invalidate(); };
+  }
+  return canvas_.get();
+}
+
+void TImage::LoadPicture(const std::string& resource, int width, int height) {
+  if (width <= 0) width = Width;
+  if (height <= 0) height = Height;
+  QSvgRenderer svg(QString::fromStdString(resource));
+  if (!svg.isValid()) return;  // a missing picture leaves the image empty
+  if (width <= 0 || height <= 0) {
+    const QSize s = svg.defaultSize();
+    width = s.width();
+    height = s.height();
+  }
+  auto img = std::make_unique<QImage>(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+  img->fill(Qt::transparent);
+  {
+    QPainter p(img.get());
+    svg.render(&p);
+  }
+  bitmap_ = std::move(img);
+  if (canvas_) canvas_->SetImage(bitmap_.get());
+  Invalidate();
+}
+
+bool TImage::HasPicture() const { return bitmap_ != nullptr; }
+
+void TImage::BoundsChanged() {}
+
+void TImage::PaintControl(QPainter& p) {
+  if (!bitmap_) return;
+  if (Stretch) {
+    p.drawImage(QRect(0, 0, Width, Height), *bitmap_);
+  } else if (Center) {
+    p.drawImage((Width - bitmap_->width()) / 2, (Height - bitmap_->height()) / 2, *bitmap_);
+  } else {
+    p.drawImage(0, 0, *bitmap_);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+TShape::TShape(TComponent* owner, TWinControl* parent, const Init& init) : TControl(owner, parent) {
+  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  Shape.SetQuiet(init.Shape);
+  brush_.Color.SetQuiet(init.BrushColor);
+  brush_.Style.SetQuiet(init.BrushStyle);
+  pen_.Color.SetQuiet(init.PenColor);
+  pen_.Width.SetQuiet(init.PenWidth);
+  AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
+  Hint = init.Hint;
+  ShowHint = init.ShowHint;
+  Cursor = init.Cursor;
+  brush_.Color.Bind([this](const TColor&) { Invalidate(); });
+  brush_.Style.Bind([this](const TBrushStyle&) { Invalidate(); });
+  pen_.Color.Bind([this](const TColor&) { Invalidate(); });
+  Shape.Bind([this](const TShapeType&) { Invalidate(); });
+}
+
+void TShape::PaintControl(QPainter& p) {
+  const int w = Width, h = Height;
+  if (w <= 0 || h <= 0) return;
+  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  TCanvas c(&img);
+  c.Pen->Color = pen_.Color;
+  c.Brush->Color = brush_.Color;
+  c.Brush->Style = brush_.Style;
+  int x = 0, y = 0, sw = w, sh = h;
+  if (Shape() == TShapeType::stSquare || Shape() == TShapeType::stCircle || Shape() == TShapeType::stRoundSquare) {
+    sw = sh = std::min(w, h);
+    x = (w - sw) / 2;
+    y = (h - sh) / 2;
+  }
+  if (Shape() == TShapeType::stEllipse || Shape() == TShapeType::stCircle) {
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(QtColor(pen_.Color));
+    if (brush_.Style() == TBrushStyle::bsSolid) q.setBrush(QtColor(brush_.Color));
+    q.drawEllipse(x, y, sw - 1, sh - 1);
+  } else {
+    c.Rectangle(x, y, x + sw, y + sh);
+  }
+  p.drawImage(0, 0, img);
+}
+
+// ---------------------------------------------------------------------------------------------
+TBevel::TBevel(TComponent* owner, TWinControl* parent, const Init& init) : TControl(owner, parent) {
+  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  Visible.SetQuiet(init.Visible);
+  Shape.SetQuiet(init.Shape);
+  Style.SetQuiet(init.Style);
+  AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
+  Shape.Bind([this](const TBevelShape&) { Invalidate(); });
+  Style.Bind([this](const TBevelCut&) { Invalidate(); });
+}
+
+void TBevel::PaintControl(QPainter& p) {
+  const QColor light = QtColor(clWhite), dark = QtColor(clGray);
+  const QColor first = Style() == TBevelCut::bvLowered ? dark : light;
+  const QColor second = Style() == TBevelCut::bvLowered ? light : dark;
+  const int w = Width, h = Height;
+  switch (Shape()) {
+    case TBevelShape::bsBox:
+    case TBevelShape::bsFrame:
+      p.setPen(first);
+      p.drawLine(0, 0, w - 1, 0);
+      p.drawLine(0, 0, 0, h - 1);
+      p.setPen(second);
+      p.drawLine(0, h - 1, w - 1, h - 1);
+      p.drawLine(w - 1, 0, w - 1, h - 1);
+      break;
+    case TBevelShape::bsTopLine:
+      p.setPen(first);
+      p.drawLine(0, 0, w - 1, 0);
+      p.setPen(second);
+      p.drawLine(0, 1, w - 1, 1);
+      break;
+    case TBevelShape::bsBottomLine:
+      p.setPen(first);
+      p.drawLine(0, h - 2, w - 1, h - 2);
+      p.setPen(second);
+      p.drawLine(0, h - 1, w - 1, h - 1);
+      break;
+    case TBevelShape::bsLeftLine:
+      p.setPen(first);
+      p.drawLine(0, 0, 0, h - 1);
+      p.setPen(second);
+      p.drawLine(1, 0, 1, h - 1);
+      break;
+    case TBevelShape::bsRightLine:
+      p.setPen(first);
+      p.drawLine(w - 2, 0, w - 2, h - 1);
+      p.setPen(second);
+      p.drawLine(w - 1, 0, w - 1, h - 1);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+TPanel::TPanel(TComponent* owner, TWinControl* parent, const Init& init) : TWinControl(owner, parent), Align(init.Align) {
+  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  if (Align == TAlign::alClient && parent) SetBounds(0, 0, parent->Width, parent->Height);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  Color.SetQuiet(init.Color);
+  Caption.SetQuiet(init.Caption);
+  ApplyFontInit(font_, init.Font);
+  BevelOuter.SetQuiet(init.BevelOuter);
+  BevelInner.SetQuiet(init.BevelInner);
+  BevelWidth.SetQuiet(init.BevelWidth);
+  AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
+  Hint = init.Hint;
+  ShowHint = init.ShowHint;
+  Cursor = init.Cursor;
+  auto repaint = [this] { Invalidate(); };
+  Color.Bind([repaint](const TColor&) { repaint(); });
+  Caption.Bind([repaint](const std::string&) { repaint(); });
+  BevelOuter.Bind([repaint](const TBevelCut&) { repaint(); });
+  BevelInner.Bind([repaint](const TBevelCut&) { repaint(); });
+  font_.OnChange = repaint;
+}
+
+void TPanel::PaintControl(QPainter& p) {
+  const int w = Width, h = Height;
+  p.fillRect(0, 0, w, h, QtColor(Color));
+  int inset = 0;
+  auto bevel = [&](TBevelCut cut) {
+    if (cut == TBevelCut::bvNone) return;
+    const QColor tl = QtColor(cut == TBevelCut::bvRaised ? clWhite : clGray);
+    const QColor br = QtColor(cut == TBevelCut::bvRaised ? clGray : clWhite);
+    for (int i = 0; i < BevelWidth; ++i, ++inset) {
+      p.setPen(tl);
+      p.drawLine(inset, inset, w - 1 - inset, inset);
+      p.drawLine(inset, inset, inset, h - 1 - inset);
+      p.setPen(br);
+      p.drawLine(inset, h - 1 - inset, w - 1 - inset, h - 1 - inset);
+      p.drawLine(w - 1 - inset, inset, w - 1 - inset, h - 1 - inset);
+    }
+  };
+  bevel(BevelOuter);
+  bevel(BevelInner);
+  if (!Caption().empty()) {
+    p.setFont(font_.ToQFont());
+    p.setPen(QtColor(font_.Color));
+    p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, QString::fromStdString(StripAccelerator(Caption)));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+TTimer::TTimer(TComponent* owner, const Init& init) : TComponent(owner), timer_(new QTimer()) {
+  Interval.SetQuiet(init.Interval);
+  Enabled.SetQuiet(init.Enabled);
+  QObject::connect(timer_, &QTimer::timeout, [this] {
+    if (OnTimer) OnTimer();
+  });
+  Enabled.Bind([this](const bool& old) {
+    if (old != Enabled()) Restart();
+  });
+  Interval.Bind([this](const int& old) {
+    if (old != Interval()) Restart();
+  });
+  Restart();
+}
+
+TTimer::~TTimer() { delete timer_; }
+
+void TTimer::Restart() {
+  timer_->stop();
+  if (Enabled && Interval > 0) timer_->start(Interval);
+}
+
+// ---------------------------------------------------------------------------------------------
+TButton::TButton(TComponent* owner, TWinControl* parent, const Init& init)
+    : TWinControl(owner, parent), Default(init.Default), Cancel(init.Cancel), ModalResult(init.ModalResult) {
+  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  Caption.SetQuiet(init.Caption);
+  TabStop.SetQuiet(init.TabStop);
+  ApplyFontInit(font_, init.Font);
+  auto* b = new QPushButton(QString::fromStdString(Caption()).replace("&&", "\x01").replace("&", "").replace("\x01", "&"),
+                            parent ? parent->ClientWidget() : nullptr);
+  b->setFocusPolicy(init.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  b->setFont(font_.ToQFont());
+  b->setAutoDefault(false);
+  QObject::connect(b, &QPushButton::clicked, [this] { DoClick(); });
+  AttachWidget(b);
+  Hint = init.Hint;
+  ShowHint = init.ShowHint;
+  Caption.Bind([this](const std::string&) {
+    if (auto* pb = qobject_cast<QPushButton*>(widget_.data())) pb->setText(QString::fromStdString(StripAccelerator(Caption)));
+  });
+  font_.OnChange = [this] {
+    if (widget_) widget_->setFont(font_.ToQFont());
+  };
+  ApplyEnabled();
+}
+
+void TButton::Click() { DoClick(); }
+
+// ---------------------------------------------------------------------------------------------
+TMemo::TMemo(TComponent* owner, TWinControl* parent, const Init& init) : TWinControl(owner, parent) {
+  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  TabStop.SetQuiet(init.TabStop);
+  Color.SetQuiet(init.Color);
+  ApplyFontInit(font_, init.Font);
+  auto* e = new QPlainTextEdit(parent ? parent->ClientWidget() : nullptr);
+  if (init.BorderNone) e->setFrameStyle(QFrame::NoFrame);
+  e->setReadOnly(init.ReadOnly);
+  e->setLineWrapMode(init.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  e->setFont(font_.ToQFont());
+  e->setFocusPolicy(init.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  std::string text;
+  for (size_t i = 0; i < init.Lines.size(); ++i) {
+    if (i) text += '\n';
+    text += init.Lines[i];
+  }
+  e->setPlainText(QString::fromStdString(text));
+  QObject::connect(e, &QPlainTextEdit::textChanged, [this] {
+    if (OnChange) OnChange();
+  });
+  AttachWidget(e);
+  Hint = init.Hint;
+  ShowHint = init.ShowHint;
+  ApplyEnabled();
+}
+
+std::string TMemo::Text() const {
+  auto* e = qobject_cast<QPlainTextEdit*>(widget_.data());
+  return e ? e->toPlainText().toStdString() : std::string();
+}
+
+void TMemo::SetText(const std::string& s) {
+  if (auto* e = qobject_cast<QPlainTextEdit*>(widget_.data())) e->setPlainText(QString::fromStdString(s));
+}

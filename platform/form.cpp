@@ -1,0 +1,258 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "platform/application.h"
+#include "platform/keys.h"
+#include "platform/widgets.h"
+
+namespace {
+// The form's top-level window: the client area. Its title-bar close box asks the form.
+class FormWindow : public ControlWidget {
+ public:
+  FormWindow(TForm* form) : ControlWidget(form, nullptr), form_(form) {}
+  void detachForm() { form_ = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (form_) form_->HandleCloseRequest();
+  }
+
+ private:
+  TForm* form_;
+};
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
+  Visible.SetQuiet(false);
+  auto* w = new FormWindow(this);
+  w->setAttribute(Qt::WA_DeleteOnClose, false);
+  client_ = new ControlWidget(this, w);
+  client_->setMouseTracking(true);
+  auto* clientBridge = new EventBridge(this, client_);
+  clientBridge_ = clientBridge;
+  client_->installEventFilter(clientBridge);
+  AttachWidget(w);
+  Caption.Bind([this](const std::string&) {
+    if (widget_) widget_->setWindowTitle(QString::fromStdString(Caption));
+  });
+  Color.Bind([this](const TColor&) { Invalidate(); });
+  BorderStyle.SetQuiet(TBorderStyle::bsSizeable);
+  BorderStyle.Bind([this](const TBorderStyle&) {
+    if (widget_) {
+      const bool wasVisible = widget_->isVisible();
+      widget_->setWindowFlag(Qt::FramelessWindowHint, BorderStyle() == TBorderStyle::bsNone);
+      if (wasVisible) widget_->show();
+    }
+    ApplyGeometry();
+  });
+  font_.OnChange = [this] {
+    if (widget_) widget_->setFont(font_.ToQFont());
+  };
+  if (Application) Application->RegisterForm(this);
+}
+
+TForm::~TForm() {
+  DestroyComponents();
+  if (auto* w = dynamic_cast<FormWindow*>(widget_.data())) w->detachForm();
+  if (auto* c = dynamic_cast<ControlWidget*>(client_.data())) c->detach();
+  if (clientBridge_) static_cast<EventBridge*>(clientBridge_.data())->detach();
+  if (Application && Application->MainForm == this) Application->MainForm = nullptr;
+}
+
+void TForm::ApplyInit(const Init& init) {
+  Left.SetQuiet(init.Left);
+  Top.SetQuiet(init.Top);
+  Width.SetQuiet(init.Width);
+  Height.SetQuiet(init.Height);
+  Caption = init.Caption;
+  Color = init.Color;
+  Font->Name = init.Font.Name;
+  Font->Size = init.Font.Size;
+  Font->Color = init.Font.Color;
+  Font->Style = init.Font.Style;
+  BorderIcons = init.BorderIcons;
+  Position = init.Position;
+  KeyPreview = init.KeyPreview;
+  HasMenu = init.HasMenu;
+  BorderStyle = init.BorderStyle;  // also applies the geometry
+  if (widget_) {
+    widget_->setWindowFlag(Qt::WindowMinimizeButtonHint, (BorderIcons & biMinimize) != 0);
+    widget_->setWindowFlag(Qt::WindowMaximizeButtonHint, (BorderIcons & biMaximize) != 0);
+  }
+  if (Position == TPosition::poScreenCenter) CenterOnScreen();
+  if (init.Visible) Show();
+}
+
+int TForm::FrameLeft() const {
+  switch (BorderStyle()) {
+    case TBorderStyle::bsNone: return 0;
+    case TBorderStyle::bsSizeable: return FrameMetrics::SizeableBorder;
+    default: return FrameMetrics::FixedBorder;
+  }
+}
+int TForm::FrameTop() const {
+  if (BorderStyle() == TBorderStyle::bsNone) return HasMenu ? FrameMetrics::MenuHeight : 0;
+  return FrameLeft() + FrameMetrics::CaptionHeight + (HasMenu ? FrameMetrics::MenuHeight : 0);
+}
+int TForm::FrameBottom() const { return FrameLeft(); }
+
+int TForm::ClientWidth() const { return std::max(0, Width - 2 * FrameLeft()); }
+int TForm::ClientHeight() const { return std::max(0, Height - FrameTop() - FrameBottom()); }
+
+void TForm::SetClientSize(int w, int h) {
+  SetBounds(Left, Top, w + 2 * FrameLeft(), h + FrameTop() + FrameBottom());
+}
+
+void TForm::ApplyGeometry() {
+  if (widget_) {
+    // Under a window manager the frame sits outside the client area, where we place it.
+    const int menu = HasMenu ? FrameMetrics::MenuHeight : 0;
+    widget_->setGeometry(Left + FrameLeft(), Top + FrameTop() - menu, std::max(1, ClientWidth()),
+                         std::max(1, ClientHeight() + menu));
+    if (client_) client_->setGeometry(0, menu, std::max(1, ClientWidth()), std::max(1, ClientHeight()));
+    if (menuBar_) menuBar_->setGeometry(0, 0, std::max(1, ClientWidth()), menu);
+  }
+  BoundsChanged();
+  if (OnResize) OnResize();
+}
+
+QWidget* TForm::ClientWidget() const { return client_; }
+
+void TForm::SetMenuBar(QWidget* bar) {
+  menuBar_ = bar;
+  HasMenu = bar != nullptr;
+  ApplyGeometry();
+}
+
+void TForm::PaintControl(QPainter& p) {
+  p.fillRect(0, 0, ClientWidth(), ClientHeight(),
+             QColor(GetRValue(Color), GetGValue(Color), GetBValue(Color)));
+  if (OnPaint) OnPaint();
+}
+
+void TForm::ApplyVisible() {
+  if (!widget_) return;
+  if (Visible) {
+    widget_->show();
+    HandleShown();
+  } else {
+    widget_->hide();
+    HandleHidden();
+  }
+}
+
+void TForm::ApplyEnabled() {
+  if (widget_) widget_->setEnabled(Enabled);
+}
+
+void TForm::HandleShown() {
+  if (shownFired_) return;
+  shownFired_ = true;
+  if (ActiveControl && ActiveControl->CanFocus()) ActiveControl->SetFocus();
+  if (widget_) widget_->activateWindow();
+  if (OnShow) OnShow();
+}
+
+void TForm::HandleHidden() {
+  if (!shownFired_) return;
+  shownFired_ = false;
+  if (OnHide) OnHide();
+}
+
+void TForm::Show() {
+  if (Visible) {
+    BringToFront();
+    return;
+  }
+  Visible = true;
+}
+
+void TForm::Hide() { Visible = false; }
+
+bool TForm::Showing() const { return widget_ && widget_->isVisible(); }
+bool TForm::Active() const { return widget_ && widget_->isActiveWindow(); }
+
+void TForm::BringToFront() {
+  if (widget_) {
+    widget_->raise();
+    widget_->activateWindow();
+  }
+}
+
+void TForm::Close() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(canClose);
+  if (!canClose) return;
+  const bool isMain = Application && Application->MainForm == this;
+  TCloseAction action = isMain ? TCloseAction::caFree : TCloseAction::caHide;
+  if (OnClose) OnClose(action);
+  if (action == TCloseAction::caNone) return;
+  if (isMain) {
+    Application->Terminate();
+    return;
+  }
+  switch (action) {
+    case TCloseAction::caHide: Hide(); break;
+    case TCloseAction::caFree:
+      Hide();
+      Release();
+      break;
+    case TCloseAction::caMinimize:
+      if (widget_) widget_->showMinimized();
+      break;
+    case TCloseAction::caNone: break;
+  }
+}
+
+void TForm::Release() {
+  if (Application) Application->FreeLater(this);
+}
+
+void TForm::HandleCloseRequest() {
+  if (!Enabled) return;  // a disabled window refuses to close
+  Close();
+}
+
+void TForm::MakeWholeScreen() {
+  BorderStyle = TBorderStyle::bsNone;
+  SetBounds(0, 0, Screen->Width(), Screen->Height());
+}
+
+void TForm::CenterOnScreen() {
+  SetBounds((Screen->Width() - Width) / 2, (Screen->Height() - Height) / 2, Width, Height);
+}
+
+void TForm::DoKeyDown(std::uint16_t& key, TShiftState s) { TWinControl::DoKeyDown(key, s); }
+void TForm::DoKeyUp(std::uint16_t& key, TShiftState s) { TWinControl::DoKeyUp(key, s); }
+void TForm::DoKeyPress(char& key) { TWinControl::DoKeyPress(key); }
+
+bool TForm::DispatchDialogKey(std::uint16_t key, TWinControl* focused) {
+  if (key != VK_RETURN && key != VK_ESCAPE) return false;
+  // A focused button takes Enter itself.
+  if (key == VK_RETURN && dynamic_cast<TButton*>(focused)) return false;
+  std::vector<TControl*> stack(Controls().rbegin(), Controls().rend());
+  std::vector<TControl*> ordered;
+  // Stored order, depth first.
+  std::function<void(TWinControl*)> walk = [&](TWinControl* parent) {
+    for (TControl* c : parent->Controls()) {
+      ordered.push_back(c);
+      if (auto* w = dynamic_cast<TWinControl*>(c)) walk(w);
+    }
+  };
+  walk(this);
+  for (TControl* c : ordered) {
+    auto* b = dynamic_cast<TButton*>(c);
+    if (!b || !b->Widget() || !b->Widget()->isVisibleTo(widget_) || !b->Enabled) continue;
+    if ((key == VK_RETURN && b->Default) || (key == VK_ESCAPE && b->Cancel)) {
+      b->Click();
+      return true;
+    }
+  }
+  return false;
+}

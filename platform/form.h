@@ -1,0 +1,108 @@
+#pragma once
+// Top-level windows. Left/Top/Width/Height are the outer bounds: the client area plus fixed frame
+// metrics of our own, so a layout comes out the same under every window manager and offscreen.
+#include <functional>
+#include <string>
+
+#include "platform/controls.h"
+
+enum class TBorderStyle { bsNone, bsSingle, bsDialog, bsSizeable, bsToolWindow };
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum class TPosition { poDesigned, poScreenCenter };
+
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+using TBorderIcons = unsigned;
+
+// Our nominal frame metrics in pixels.
+struct FrameMetrics {
+  static constexpr int CaptionHeight = 19;  // title bar including its bottom line
+  static constexpr int MenuHeight = 19;
+  static constexpr int SizeableBorder = 4;
+  static constexpr int FixedBorder = 3;  // single and dialog frames
+};
+
+class ClientWidgetImpl;
+
+class TForm : public TWinControl {
+ public:
+  struct Init {
+    int Left = 0, Top = 0, Width = 320, Height = 240;
+    std::string Caption{};
+    TColor Color = clBtnFace;
+    TFontInit Font{};
+    TBorderStyle BorderStyle = TBorderStyle::bsSizeable;
+    TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
+    TPosition Position = TPosition::poDesigned;
+    bool KeyPreview = false;
+    bool Visible = false;
+    bool HasMenu = false;
+  };
+
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  // Sets the form's own stored properties (called first by each stored layout).
+  void ApplyInit(const Init& init);
+
+  Prop<std::string> Caption;
+  Prop<TColor> Color;
+  TFont* const Font = &font_;
+  Prop<TBorderStyle> BorderStyle;
+  Prop<TWindowState> WindowState;
+  TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
+  TPosition Position = TPosition::poDesigned;
+  bool KeyPreview = false;
+  bool HasMenu = false;
+  TWinControl* ActiveControl = nullptr;
+
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientSize(int w, int h);
+  // Frame widths of the current border style: left/right border, title bar and menu above.
+  int FrameLeft() const;
+  int FrameTop() const;
+  int FrameBottom() const;
+
+  void Show();
+  void Hide();
+  // OnCloseQuery, then OnClose; hides a secondary form, ends the program for the main form.
+  void Close();
+  void Release();  // freed once control is back in the main loop
+  bool Showing() const;
+  bool Active() const;
+  void BringToFront();
+  // Borderless at (0, 0) with the screen's size.
+  void MakeWholeScreen();
+  void CenterOnScreen();
+
+  TNotifyEvent OnShow, OnHide, OnResize, OnActivate, OnDeactivate, OnPaint;
+  std::function<void(TCloseAction& action)> OnClose;
+  std::function<void(bool& canClose)> OnCloseQuery;
+
+  QWidget* ClientWidget() const override;
+  void SetMenuBar(QWidget* bar);  // by TMainMenu
+  void PaintControl(QPainter& p) override;
+
+  // Event plumbing.
+  void DoKeyDown(std::uint16_t& key, TShiftState s) override;
+  void DoKeyUp(std::uint16_t& key, TShiftState s) override;
+  void DoKeyPress(char& key) override;
+  void HandleCloseRequest();  // the title bar's close box
+  // Enter and Escape press the first visible, enabled default or cancel button in stored order.
+  bool DispatchDialogKey(std::uint16_t key, TWinControl* focused);
+  void HandleShown();
+  void HandleHidden();
+
+ protected:
+  void ApplyGeometry() override;
+  void ApplyVisible() override;
+  void ApplyEnabled() override;
+
+ private:
+  TFont font_;
+  bool shownFired_ = false;
+  QPointer<QWidget> client_;
+  QPointer<QObject> clientBridge_;
+  QPointer<QWidget> menuBar_;
+};

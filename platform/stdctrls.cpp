@@ -1,0 +1,327 @@
+#include "platform/stdctrls.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSvgRenderer>
+
+#include "platform/form.h"
+#include "platform/widgets.h"
+
+namespace {
+void ApplyFontInit(TFont& f, const TFontInit& init) {
+  f.Name = init.Name;
+  f.Size = init.Size;
+  f.Color = init.Color;
+  f.Style = init.Style;
+}
+
+QString CaptionText(const std::string& s) { return QString::fromStdString(s); }
+
+QImage RenderGlyph(const std::string& resource, int w, int h) {
+  QSvgRenderer svg(QString::fromStdString(resource));
+  if (!svg.isValid()) return {};
+  if (w <= 0 || h <= 0) {
+    w = svg.defaultSize().width();
+    h = svg.defaultSize().height();
+  }
+  QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  svg.render(&p);
+  return img;
+}
+
+QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+void SetBaseColor(QWidget* w, TColor c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Base, QtColor(c));
+  w->setPalette(pal);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+TEdit::TEdit(TComponent* owner, TWinControl* parent, const Init& init) : TWinControl(owner, parent), MaxLength(init.MaxLength) {
+  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  TabStop.SetQuiet(init.TabStop);
+  Text.SetQuiet(init.Text);
+  Color.SetQuiet(init.Color);
+  ApplyFontInit(font_, init.Font);
+  auto* e = new QLineEdit(QString::fromStdString(init.Text), parent ? parent->ClientWidget() : nullptr);
+  e->setFont(font_.ToQFont());
+  e->setReadOnly(init.ReadOnly);
+  e->setFrame(!init.BorderNone);
+  e->setFocusPolicy(init.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  SetBaseColor(e, init.Color);
+  QObject::connect(e, &QLineEdit::textChanged, [this](const QString&) { TextEdited(); });
+  AttachWidget(e);
+  Hint = init.Hint;
+  ShowHint = init.ShowHint;
+  ApplyEnabled();
+  Text.Bind([this](const std::string& old) {
+    auto* le = qobject_cast<QLineEdit*>(widget_.data());
+    if (!le || le->text().toStdString() == Text()) return;
+    updating_ = true;
+    le->setText(QString::fromStdString(Text()));
+    updating_ = false;
+    if (old != Text() && OnChange) OnChange();
+  });
+  Color.Bind([this](const TColor&) {
+    if (widget_) SetBaseColor(widget_, Color);
+  });
+  font_.OnChange = [this] {
+    if (widget_) widget_->setFont(font_.ToQFont());
+  };
+}
+
+void TEdit::TextEdited() {
+  if (updating_) return;
+  auto* le = qobject_cast<QLineEdit*>(widget_.data());
+  if (!le) return;
+  const std::string now = le->text().toStdString();
+  if (now == Text()) return;
+  Text.SetQuiet(now);
+  if (OnChange) OnChange();
+}
+
+void TEdit::SelectAll() {
+  if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) le->selectAll();
+}
+
+void TEdit::DoKeyPress(char& key) {
+  TWinControl::DoKeyPress(key);
+  if (key == 0 || MaxLength <= 0) return;
+  const unsigned char c = static_cast<unsigned char>(key);
+  if (c < 32 || c == 127) return;  // editing keys
+  auto* le = qobject_cast<QLineEdit*>(widget_.data());
+  if (le && le->text().size() - le->selectedText().size() >= MaxLength) key = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+TBitBtn::TBitBtn(TComponent* owner, TWinControl* parent, const Init& init)
+    : TButton(owner, parent,
+              TButton::Init{.Left = init.Left, .Top = init.Top, .Width = init.Width, .Height = init.Height,
+                            .Visible = init.Visible, .Enabled = init.Enabled, .Hint = init.Hint,
+                            .ShowHint = init.ShowHint, .Cursor = init.Cursor, .Caption = init.Caption,
+                            .Font = init.Font, .Default = init.Kind == TBitBtnKind::bkOK,
+                            .Cancel = init.Kind == TBitBtnKind::bkCancel,
+                            .ModalResult = init.Kind == TBitBtnKind::bkOK       ? 1
+                                           : init.Kind == TBitBtnKind::bkCancel ? 2
+                                                                                : 0,
+                            .TabStop = init.TabStop}),
+      Kind(init.Kind) {
+  if (!init.Glyph.empty()) {
+    if (auto* b = qobject_cast<QAbstractButton*>(widget_.data())) {
+      const QImage g = RenderGlyph(init.Glyph, init.GlyphWidth, init.GlyphHeight);
+      b->setIcon(QIcon(QPixmap::fromImage(g)));
+      b->setIconSize(g.size());
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const Init& init) : TWinControl(owner, parent) {
+  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  TabStop.SetQuiet(init.TabStop);
+  Caption.SetQuiet(init.Caption);
+  Checked.SetQuiet(init.Checked);
+  ApplyFontInit(font_, init.Font);
+  auto* r = new QRadioButton(CaptionText(init.Caption), parent ? parent->ClientWidget() : nullptr);
+  r->setFont(font_.ToQFont());
+  r->setChecked(init.Checked);
+  r->setFocusPolicy(init.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  // A click by the person: the button becomes checked, then its handler runs.
+  QObject::connect(r, &QRadioButton::clicked, [this](bool) {
+    if (syncing_) return;
+    Checked.SetQuiet(true);
+    DoClick();
+  });
+  QObject::connect(r, &QRadioButton::toggled, [this](bool on) {
+    if (!syncing_) Checked.SetQuiet(on);
+  });
+  AttachWidget(r);
+  Hint = init.Hint;
+  ShowHint = init.ShowHint;
+  ApplyEnabled();
+  Caption.Bind([this](const std::string&) {
+    if (auto* rb = qobject_cast<QRadioButton*>(widget_.data())) rb->setText(CaptionText(Caption));
+  });
+  Checked.Bind([this](const bool& old) {
+    auto* rb = qobject_cast<QRadioButton*>(widget_.data());
+    if (!rb) return;
+    syncing_ = true;
+    if (Checked) {
+      // Clears the other radios of the same parent.
+      if (parent_)
+        for (TControl* c : parent_->Controls())
+          if (auto* other = dynamic_cast<TRadioButton*>(c); other && other != this && other->Checked) other->Checked = false;
+      rb->setAutoExclusive(false);
+      rb->setChecked(true);
+      rb->setAutoExclusive(true);
+    } else {
+      rb->setAutoExclusive(false);
+      rb->setChecked(false);
+      rb->setAutoExclusive(true);
+    }
+    syncing_ = false;
+    if (Checked && !old) DoClick();
+  });
+  font_.OnChange = [this] {
+    if (widget_) widget_->setFont(font_.ToQFont());
+  };
+}
+
+// ---------------------------------------------------------------------------------------------
+TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent, const Init& init) : TWinControl(owner, parent) {
+  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  Caption.SetQuiet(init.Caption);
+  ApplyFontInit(font_, init.Font);
+  auto* g = new QGroupBox(CaptionText(init.Caption), parent ? parent->ClientWidget() : nullptr);
+  g->setFont(font_.ToQFont());
+  AttachWidget(g);
+  Hint = init.Hint;
+  ShowHint = init.ShowHint;
+  ApplyEnabled();
+  Caption.Bind([this](const std::string&) {
+    if (auto* gb = qobject_cast<QGroupBox*>(widget_.data())) gb->setTitle(CaptionText(Caption));
+  });
+  font_.OnChange = [this] {
+    if (widget_) widget_->setFont(font_.ToQFont());
+  };
+}
+
+// ---------------------------------------------------------------------------------------------
+TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent, const Init& init)
+    : TControl(owner, parent), Flat(init.Flat) {
+  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  Caption.SetQuiet(init.Caption);
+  ApplyFontInit(font_, init.Font);
+  if (!init.Glyph.empty()) {
+    QImage g = RenderGlyph(init.Glyph, init.GlyphWidth, init.GlyphHeight);
+    if (!g.isNull()) glyph_ = std::make_unique<QImage>(std::move(g));
+  }
+  AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
+  Hint = init.Hint;
+  ShowHint = init.ShowHint;
+  Cursor = init.Cursor;
+  Caption.Bind([this](const std::string&) { Invalidate(); });
+  font_.OnChange = [this] { Invalidate(); };
+}
+
+void TSpeedButton::DoMouseDown(TMouseButton b, TShiftState s, int x, int y) {
+  if (b == TMouseButton::mbLeft) {
+    down_ = true;
+    Invalidate();
+  }
+  TControl::DoMouseDown(b, s, x, y);
+}
+
+void TSpeedButton::DoMouseUp(TMouseButton b, TShiftState s, int x, int y) {
+  down_ = false;
+  Invalidate();
+  TControl::DoMouseUp(b, s, x, y);
+}
+
+void TSpeedButton::PaintControl(QPainter& p) {
+  const int w = Width, h = Height;
+  p.fillRect(0, 0, w, h, QtColor(clBtnFace));
+  if (!Flat || down_) {
+    p.setPen(QtColor(down_ ? clGray : clWhite));
+    p.drawLine(0, 0, w - 1, 0);
+    p.drawLine(0, 0, 0, h - 1);
+    p.setPen(QtColor(down_ ? clWhite : clGray));
+    p.drawLine(0, h - 1, w - 1, h - 1);
+    p.drawLine(w - 1, 0, w - 1, h - 1);
+  }
+  const int shift = down_ ? 1 : 0;
+  int textLeft = 0;
+  if (glyph_) {
+    const std::string text = Caption();
+    const int gx = text.empty() ? (w - glyph_->width()) / 2 : 4;
+    p.drawImage(gx + shift, (h - glyph_->height()) / 2 + shift, *glyph_);
+    textLeft = gx + glyph_->width() + 2;
+  }
+  p.setFont(font_.ToQFont());
+  p.setPen(QtColor(Enabled ? font_.Color() : clGray));
+  QString t = CaptionText(Caption).replace("&&", "\x01").replace("&", "").replace("\x01", "&");
+  p.drawText(QRect(textLeft + shift, shift, w - textLeft, h), Qt::AlignCenter, t);
+}
+
+// ---------------------------------------------------------------------------------------------
+TMainMenu::TMainMenu(TForm* form) : TComponent(form), form_(form) {
+  auto* bar = new QMenuBar(form ? form->Widget() : nullptr);
+  bar->setNativeMenuBar(false);
+  bar_ = bar;
+  bar->show();
+  if (form_) form_->SetMenuBar(bar);
+}
+
+TMainMenu::TMainMenu(TComponent* owner, const Init&) : TMainMenu(dynamic_cast<TForm*>(owner)) {}
+
+TMenuItem::TMenuItem(TMainMenu* menu, const Init& init) : TComponent(menu), menu_(menu), parentItem_(nullptr) {
+  Caption.SetQuiet(init.Caption);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  Checked.SetQuiet(init.Checked);
+  auto* bar = qobject_cast<QMenuBar*>(menu_->bar_.data());
+  action_ = bar ? bar->addAction(CaptionText(init.Caption)) : new QAction(CaptionText(init.Caption));
+  Bind();
+}
+
+TMenuItem::TMenuItem(TMenuItem* parentItem, const Init& init)
+    : TComponent(parentItem), menu_(parentItem->menu_), parentItem_(parentItem) {
+  Caption.SetQuiet(init.Caption);
+  Visible.SetQuiet(init.Visible);
+  Enabled.SetQuiet(init.Enabled);
+  Checked.SetQuiet(init.Checked);
+  parentItem_->EnsureMenu();
+  action_ = parentItem_->submenu_->addAction(CaptionText(init.Caption));
+  Bind();
+}
+
+TMenuItem::~TMenuItem() {
+  if (submenu_) delete submenu_;
+}
+
+void TMenuItem::EnsureMenu() {
+  if (submenu_) return;
+  submenu_ = new QMenu(CaptionText(Caption));
+  action_->setMenu(submenu_);
+}
+
+void TMenuItem::Bind() {
+  action_->setVisible(Visible);
+  action_->setEnabled(Enabled);
+  if (Checked) {
+    action_->setCheckable(true);
+    action_->setChecked(true);
+  }
+  QObject::connect(action_, &QAction::triggered, [this](bool) { Click(); });
+  Caption.Bind([this](const std::string&) {
+    action_->setText(CaptionText(Caption));
+    if (submenu_) submenu_->setTitle(CaptionText(Caption));
+  });
+  Visible.Bind([this](const bool&) { action_->setVisible(Visible); });
+  Enabled.Bind([this](const bool&) { action_->setEnabled(Enabled); });
+  Checked.Bind([this](const bool&) {
+    action_->setCheckable(true);
+    action_->setChecked(Checked);
+  });
+}
+
+void TMenuItem::Click() {
+  if (OnClick) OnClick();
+}

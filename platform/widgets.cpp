@@ -1,0 +1,109 @@
+#include "platform/widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/keys.h"
+
+namespace {
+const char* const kControlProperty = "zanborControl";
+
+TMouseButton ButtonFromQt(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::RightButton: return TMouseButton::mbRight;
+    case Qt::MiddleButton: return TMouseButton::mbMiddle;
+    default: return TMouseButton::mbLeft;
+  }
+}
+}  // namespace
+
+TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
+  TShiftState s = 0;
+  if (mods & Qt::ShiftModifier) s |= ssShift;
+  if (mods & Qt::AltModifier) s |= ssAlt;
+  if (mods & Qt::ControlModifier) s |= ssCtrl;
+  if (buttons & Qt::LeftButton) s |= ssLeft;
+  if (buttons & Qt::RightButton) s |= ssRight;
+  if (buttons & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+TControl* ControlOf(const QWidget* w) {
+  if (!w) return nullptr;
+  return static_cast<TControl*>(w->property(kControlProperty).value<void*>());
+}
+
+ControlWidget::ControlWidget(TControl* control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+void ControlWidget::paintEvent(QPaintEvent*) {
+  if (!control_) return;
+  QPainter p(this);
+  control_->PaintControl(p);
+}
+
+bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
+  if (!control_) return false;
+  QWidget* w = qobject_cast<QWidget*>(watched);
+  if (!w) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      const QPoint pos = e->position().toPoint();
+      control_->DoMouseDown(ButtonFromQt(e->button()), ShiftFromQt(e->modifiers(), e->buttons()), pos.x(), pos.y());
+      return !control_->IsWindowed() || dynamic_cast<TPanel*>(control_) != nullptr;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      const QPoint pos = e->position().toPoint();
+      control_->DoMouseUp(ButtonFromQt(e->button()), ShiftFromQt(e->modifiers(), e->buttons()), pos.x(), pos.y());
+      return !control_->IsWindowed() || dynamic_cast<TPanel*>(control_) != nullptr;
+    }
+    case QEvent::MouseButtonDblClick: {
+      control_->DoDblClick();
+      return !control_->IsWindowed();
+    }
+    case QEvent::MouseMove: {
+      auto* e = static_cast<QMouseEvent*>(event);
+      const QPoint pos = e->position().toPoint();
+      control_->DoMouseMove(ShiftFromQt(e->modifiers(), e->buttons()), pos.x(), pos.y());
+      return true;  // never passed on to the parent
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* win = dynamic_cast<TWinControl*>(control_);
+      if (!win) return false;
+      auto* e = static_cast<QKeyEvent*>(event);
+      const bool down = event->type() == QEvent::KeyPress;
+      if (!down && e->isAutoRepeat()) return true;
+      std::uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers());
+      const TShiftState shift = ShiftFromQt(e->modifiers());
+      TForm* form = win->ParentForm();
+      if (down) {
+        if (key != 0) {
+          if (form && form != win && form->KeyPreview) form->DoKeyDown(key, shift);
+          if (key != 0) win->DoKeyDown(key, shift);
+          if (key == 0) return true;
+          if (form && form->DispatchDialogKey(key, win)) return true;
+        }
+        const QString text = e->text();
+        if (!text.isEmpty() && text[0].unicode() < 256 && text[0].unicode() != 0) {
+          char c = static_cast<char>(text[0].unicode());
+          if (form && form != win && form->KeyPreview) form->DoKeyPress(c);
+          if (c != 0) win->DoKeyPress(c);
+          if (c == 0) return true;
+        }
+        return false;
+      }
+      if (key != 0) {
+        if (form && form != win && form->KeyPreview) form->DoKeyUp(key, shift);
+        if (key != 0) win->DoKeyUp(key, shift);
+        if (key == 0) return true;
+      }
+      return false;
+    }
+    default: return false;
+  }
+}

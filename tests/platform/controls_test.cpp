@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/keys.h"
+
+namespace {
+// Text of width 7 per character and height 13, whatever the font.
+class FixedMeasurer : public ITextMeasurer {
+ public:
+  int TextWidth(const TFont&, const std::string& t) override { return 7 * static_cast<int>(t.size()); }
+  int TextHeight(const TFont&, const std::string&) override { return 13; }
+};
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitPlatform();
+    SetTextMeasurer(&measurer);
+    form = new TForm(Application);
+    form->ApplyInit({.Left = 10, .Top = 20, .Width = 300, .Height = 200, .BorderStyle = TBorderStyle::bsDialog});
+  }
+  void TearDown() override {
+    delete form;
+    SetTextMeasurer(nullptr);
+  }
+  FixedMeasurer measurer;
+  TForm* form = nullptr;
+};
+}  // namespace
+
+TEST_F(ControlsTest, LabelsSizeThemselvesAtOnceEvenWhileHidden) {
+  auto* l = Make<TLabel>(form, {.Left = 5, .Top = 5, .Visible = false, .Caption = "abc"});
+  EXPECT_EQ(l->Width, 21);
+  EXPECT_EQ(l->Height, 13);
+  l->Caption = "&Exit";  // the accelerator mark takes no room
+  EXPECT_EQ(l->Width, 28);
+  l->Caption = "";
+  EXPECT_EQ(l->Width, 7);  // measured as one blank
+  auto* r = Make<TLabel>(form, {.Left = 100, .Width = 50, .Caption = "ab", .Alignment = TAlignment::taRightJustify});
+  EXPECT_EQ(r->Left + r->Width, 150);  // the stored right edge stays
+  EXPECT_EQ(r->Width, 14);
+  r->Caption = "abcd";
+  EXPECT_EQ(r->Left + r->Width, 150);
+  auto* fixed = Make<TLabel>(form, {.Width = 50, .Height = 20, .Caption = "abcdef", .AutoSize = false});
+  EXPECT_EQ(fixed->Width, 50);
+}
+
+TEST_F(ControlsTest, GraphicControlsLieBelowWindowedOnes) {
+  auto* panel = Make<TPanel>(form, {.Width = 50, .Height = 50});
+  auto* image = Make<TImage>(form, {.Width = 50, .Height = 50});
+  auto* label = Make<TLabel>(form, {.Caption = "x"});
+  const auto children = form->ClientWidget()->children();
+  auto index = [&](TControl* c) { return children.indexOf(c->Widget()); };
+  // Qt keeps siblings bottom first.
+  EXPECT_LT(index(image), index(label));
+  EXPECT_LT(index(label), index(panel));
+  image->BringToFront();
+  const auto after = form->ClientWidget()->children();
+  EXPECT_LT(after.indexOf(label->Widget()), after.indexOf(image->Widget()));
+  EXPECT_LT(after.indexOf(image->Widget()), after.indexOf(panel->Widget()));
+}
+
+TEST_F(ControlsTest, FormBoundsAreOuterBounds) {
+  EXPECT_EQ(form->ClientWidth(), 300 - 2 * FrameMetrics::FixedBorder);
+  EXPECT_EQ(form->ClientHeight(), 200 - 2 * FrameMetrics::FixedBorder - FrameMetrics::CaptionHeight);
+  form->MakeWholeScreen();
+  EXPECT_EQ(form->Left, 0);
+  EXPECT_EQ(form->Width, Screen->Width());
+  EXPECT_EQ(form->ClientWidth(), Screen->Width());
+  EXPECT_EQ(form->ClientHeight(), Screen->Height());
+}
+
+TEST_F(ControlsTest, ShowAndHideRunTheirHandlersOncePerRealChange) {
+  int shown = 0, hidden = 0;
+  form->OnShow = [&] { ++shown; };
+  form->OnHide = [&] { ++hidden; };
+  form->Show();
+  form->Show();
+  EXPECT_EQ(shown, 1);
+  form->Hide();
+  form->Hide();
+  EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(ControlsTest, CloseHidesASecondaryFormAndADisabledFormRefusesTheCloseBox) {
+  auto* second = new TForm(Application);
+  ASSERT_NE(Application->MainForm, second);
+  int closes = 0;
+  second->OnClose = [&](TCloseAction&) { ++closes; };
+  second->Show();
+  second->Enabled = false;
+  second->HandleCloseRequest();
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(second->Visible);
+  second->Enabled = true;
+  second->HandleCloseRequest();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(second->Visible);
+  bool allow = false;
+  second->Show();
+  second->OnCloseQuery = [&](bool& can) { can = allow; };
+  second->Close();
+  EXPECT_TRUE(second->Visible);
+  delete second;
+}
+
+TEST_F(ControlsTest, TimerAssignedItsOwnEnabledValueDoesNotRestart) {
+  auto* t = Make<TTimer>(form, {.Interval = 40, .Enabled = true});
+  int ticks = 0;
+  t->OnTimer = [&] { ++ticks; };
+  QElapsedTimer clock;
+  clock.start();
+  // Keep re-asserting Enabled more often than the interval: a restart would starve the timer.
+  while (clock.elapsed() < 2000 && ticks == 0) {
+    t->Enabled = true;
+    QTest::qWait(10);
+  }
+  EXPECT_GT(ticks, 0);
+}
+
+TEST_F(ControlsTest, KeysReachTheFocusedControlAsVirtualKeys) {
+  auto* memo = Make<TMemo>(form, {.Width = 7, .Height = 7, .BorderNone = true});
+  std::vector<int> downs, ups;
+  memo->OnKeyDown = [&](std::uint16_t& k, TShiftState) { downs.push_back(k); };
+  memo->OnKeyUp = [&](std::uint16_t& k, TShiftState) { ups.push_back(k); };
+  form->Show();
+  QTest::keyPress(memo->Widget(), Qt::Key_Up);
+  QTest::keyRelease(memo->Widget(), Qt::Key_Up);
+  QTest::keyPress(memo->Widget(), Qt::Key_P);
+  QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_P, Qt::NoModifier, "p", true);
+  QApplication::sendEvent(memo->Widget(), &repeatUp);
+  EXPECT_EQ(downs, (std::vector<int>{VK_UP, 'P'}));
+  EXPECT_EQ(ups, (std::vector<int>{VK_UP}));  // auto-repeat releases are not delivered
+}
+
+TEST_F(ControlsTest, EnterAndEscapePressTheDefaultAndCancelButtons) {
+  auto* memo = Make<TMemo>(form, {.Width = 50, .Height = 20});
+  auto* hiddenOk = Make<TButton>(form, {.Visible = false, .Caption = "A", .Default = true});
+  auto* ok = Make<TButton>(form, {.Caption = "OK", .Default = true});
+  auto* cancel = Make<TButton>(form, {.Caption = "Cancel", .Cancel = true});
+  int hiddenClicks = 0, okClicks = 0, cancelClicks = 0, keyUps = 0;
+  hiddenOk->OnClick = [&] { ++hiddenClicks; };
+  ok->OnClick = [&] { ++okClicks; };
+  cancel->OnClick = [&] { ++cancelClicks; };
+  memo->OnKeyUp = [&](std::uint16_t&, TShiftState) { EXPECT_EQ(okClicks + cancelClicks, ++keyUps); };
+  form->Show();
+  QTest::keyClick(memo->Widget(), Qt::Key_Return);
+  QTest::keyClick(memo->Widget(), Qt::Key_Escape);
+  EXPECT_EQ(hiddenClicks, 0);
+  EXPECT_EQ(okClicks, 1);
+  EXPECT_EQ(cancelClicks, 1);
+}
