@@ -1,0 +1,5 @@
+#pragma once
+// The settings record that ships with the game (the game has no built-in defaults).
+#include "shell/settingsrecord.h"
+
+TSettingsRecord FirstSettingsRecord();

@@ -1,0 +1,156 @@
+#include "shell/settingsfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+std::string TIoStatus::Text() const {
+  switch (Error) {
+    case TIoError::None: return "";
+    case TIoError::FileNotFound: return "File not found";
+    case TIoError::AccessDenied: return "File access denied";
+    case TIoError::ReadBeyondEnd: return "Read beyond end of file";
+    case TIoError::DiskFull: return "Disk full";
+    case TIoError::TooManyOpenFiles: return "Too many open files";
+    case TIoError::Other: break;
+  }
+  return "I/O error " + std::to_string(SystemError);
+}
+
+TIoStatus IoStatusFromErrno(int err) {
+  switch (err) {
+    case 0: return {};
+    case ENOENT: return {TIoError::FileNotFound, err};
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+    case ETXTBSY: return {TIoError::AccessDenied, err};
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return {TIoError::DiskFull, err};
+    case EMFILE:
+    case ENFILE: return {TIoError::TooManyOpenFiles, err};
+    default: return {TIoError::Other, err};
+  }
+}
+
+namespace {
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+std::string FolderOf(const std::string& path) {
+  fs::path parent = fs::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+TIoStatus CloseChecked(int fd) { return IoStatusFromErrno(::close(fd) == 0 ? 0 : errno); }
+
+// Returns 0 or the errno of the failed write.
+int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// The mode a new file gets: the old file's, or the usual one under the process's umask.
+mode_t ModeForNewFile(const struct stat* old) {
+  if (old) return old->st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string FindFileNoCase(const std::string& dir, const std::string& name) {
+  std::error_code ec;
+  if (fs::exists(fs::path(dir) / name, ec)) return name;
+  std::vector<std::string> matches;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (EqualNoCase(entry, name)) matches.push_back(entry);
+  }
+  if (matches.empty()) return name;
+  std::sort(matches.begin(), matches.end());
+  return matches.front();
+}
+
+TIoStatus ReadFileStart(const std::string& path, std::uint8_t* data, std::size_t size) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return IoStatusFromErrno(errno);
+  std::size_t got = 0;
+  while (got < size) {
+    ssize_t n = ::read(fd, data + got, size - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      TIoStatus st = IoStatusFromErrno(errno);
+      ::close(fd);
+      return st;
+    }
+    if (n == 0) {
+      ::close(fd);
+      return {TIoError::ReadBeyondEnd, 0};
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  return CloseChecked(fd);
+}
+
+TIoStatus ReplaceFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  struct stat old {};
+  bool exists = ::stat(path.c_str(), &old) == 0;
+  if (exists) {
+    if (S_ISDIR(old.st_mode)) return IoStatusFromErrno(EISDIR);
+    if (S_ISREG(old.st_mode)) {
+      int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+      if (probe < 0) return IoStatusFromErrno(errno);
+      ::close(probe);
+    }
+  }
+
+  std::string folder = FolderOf(path);
+  std::string pattern = (fs::path(folder) / (fs::path(path).filename().string() + ".new-XXXXXX")).string();
+  std::vector<char> temp(pattern.begin(), pattern.end());
+  temp.push_back('\0');
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return IoStatusFromErrno(errno);
+
+  int err = 0;
+  if (::fchmod(fd, ModeForNewFile(exists ? &old : nullptr)) != 0) err = errno;
+  if (err == 0) err = WriteAll(fd, data, size);
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(temp.data(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(temp.data());
+    return IoStatusFromErrno(err);
+  }
+
+  // The rename itself reaches the disk with the folder.
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return {};
+}
