@@ -28,7 +28,7 @@ class TApplication : public TComponent {
   void RegisterForm(TForm* f);
   void Run();
   void ProcessMessages();
-  // Blocks until an event arrives or timeoutMs passes; runs no handler by itself.
+  // Blocks until an event arrives or timeoutMs passes (what arrives may be dispatched meanwhile).
   void WaitForEvents(int timeoutMs);
   void Terminate();
   bool Terminated() const { return terminated_; }

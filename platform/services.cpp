@@ -165,6 +165,7 @@ class QtEventPump : public IEventPump {
     }
     QTimer wake;  // ends the wait at the latest after the timeout
     wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
     wake.start(timeoutMs);
     d->processEvents(QEventLoop::WaitForMoreEvents);
   }

@@ -1,0 +1,163 @@
+// Drawing the army grid's cells on the playing surface, and the re-roll of grown numbers.
+#include "battle/grid.h"
+
+#include <vector>
+
+#include "battle/state.h"
+#include "battle/unitm.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/rtl.h"
+
+namespace {
+
+constexpr TColor SoldierTextColour = 0x303030;
+constexpr TColor CannonTextColour = 0x00FFFF;
+
+struct Colours {
+  TColor fill, light, dark;
+};
+
+Colours CannonColours(int col) {
+  const bool left = col <= ColumnsPerArmy;
+  if (ColorMode == 1) return {left ? TColor(0x0000FF) : TColor(0xFF0000), 0xC0C0C0, 0x808080};
+  if (left) return {0x1E1ED4, 0x3E1ED4, 0x0E0EC4};
+  return {0xDD2727, 0xFF4400, 0xC00000};
+}
+
+TColor EmptyColour() { return ColorMode == 1 ? TColor(0x000000) : TColor(0x004000); }
+
+TCanvas& Surface() { return *FormM->Image1->Canvas(); }
+
+void UsePenAndBrush(TCanvas& c, TColor colour) {
+  c.Pen->Color = colour;
+  c.Brush->Color = colour;
+  c.Brush->Style = TBrushStyle::bsSolid;
+}
+
+std::string NumberText(int value) {
+  if (value >= 1000) return "*";
+  std::string s = IntToStr(value);
+  while (s.size() < 3) s.insert(s.begin(), ' ');
+  return s;
+}
+
+// The x offset of small fonts is pulled left a little, but never past the cell's edge.
+int Corrected(int xOffset, int fontSize) {
+  if (fontSize <= 7)
+    xOffset -= 1;
+  else if (fontSize == 8)
+    xOffset -= 2;
+  return xOffset <= 0 ? 0 : xOffset;
+}
+
+void DrawCell(int value, int col, int row, const Colours& k, TColor textColour, bool withText) {
+  TCanvas& c = Surface();
+  const CellBox b = CellPixelBox(col, row);
+  UsePenAndBrush(c, k.light);
+  c.Rectangle(b.x1, b.y1, b.x2, b.y2);
+  UsePenAndBrush(c, k.fill);
+  c.Rectangle(b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1);
+  UsePenAndBrush(c, k.dark);
+  c.Polygon({{b.x1, b.y2},
+             {b.x2, b.y2},
+             {b.x2, b.y1},
+             {b.x2 - 1, b.y1 + 1},
+             {b.x2 - 1, b.y2 - 1},
+             {b.x1 + 1, b.y2 - 1},
+             {b.x1, b.y2}});
+  UsePenAndBrush(c, k.fill);
+  if (!withText) return;
+  const CellText t = PrepareCellText(c, value, col, row);
+  c.Font->Color = textColour;
+  c.TextOut(t.x, t.y, t.text);
+}
+
+void Reroll(int firstCol, int lastCol, int step, int cannonRow) {
+  for (int col = firstCol; col != lastCol + step; col += step)
+    for (int row = 1; row <= Rows; ++row) {
+      const int v = ArmyGrid[col][row];
+      if (v == 0 || row == cannonRow || v <= 2 * MaxSoldierNumber) continue;
+      ArmyGrid[col][row] = NewSoldierNumber();
+      DrawSoldier(ArmyGrid[col][row], col, row);
+    }
+}
+
+void RedrawEmptyCells(int firstCol, int lastCol) {
+  for (int col = firstCol; col <= lastCol; ++col)
+    for (int row = 1; row <= Rows; ++row)
+      if (ArmyGrid[col][row] == 0) DrawEmptyCell(col, row);
+}
+
+}  // namespace
+
+CellBox CellPixelBox(int col, int row) {
+  const int n = ColumnsPerArmy;
+  const int x1 = col <= n ? (col - 1) * CellWidth : RightArmyEdge - (2 * n + 1 - col) * CellWidth;
+  const int y1 = (row - 1) * CellHeight;
+  return {x1, y1, x1 + CellWidth - 1, y1 + CellHeight - 1};
+}
+
+CellText PrepareCellText(TCanvas& canvas, int value, int col, int row) {
+  const int m = CellWidth < CellHeight ? CellWidth : CellHeight;
+  canvas.Font->Name = m < 15 ? "small fonts" : "tahoma";
+  const int s1 = Round(m / 3.1);
+  const int s2 = Round(m / 3.6);
+  const int size = (s2 >= 12 || s1 >= 13) ? s2 : s1;
+  // Only these sizes switch to bold; the others keep whatever style the canvas has.
+  if (size >= 7 && size <= 12) canvas.Font->Style = fsBold;
+
+  const std::string text = NumberText(value);
+  int x, y;
+  if (value < 100) {
+    canvas.Font->Size = size;
+    x = Corrected(Round((CellWidth - canvas.TextWidth(text)) / 3.0), size);
+    y = Round((CellHeight - canvas.TextHeight(text)) / 2.0);
+  } else if (value < 1000) {
+    canvas.Font->Size = size - 1;
+    x = Round((CellWidth - canvas.TextWidth(text)) / 2.5);
+    y = Round((CellHeight - canvas.TextHeight(text)) / 2.0) + 1;
+  } else {
+    canvas.Font->Size = size;
+    x = Corrected(Round((CellWidth - canvas.TextWidth(text)) / 2.5), size);
+    y = Round((CellHeight - canvas.TextHeight(text)) / 1.8);
+  }
+  const CellBox b = CellPixelBox(col, row);
+  return {text, b.x1 + x, b.y1 + y};
+}
+
+void DrawSoldier(int value, int col, int row) {
+  if (BattleStopped == 1) return;
+  DrawCell(value, col, row, {CellColor(value), CellLightColor(value), CellDarkColor(value)}, SoldierTextColour,
+           true);
+}
+
+void DrawCannon(int value, int col, int row) {
+  if (BattleStopped == 1) return;
+  DrawCell(value, col, row, CannonColours(col), CannonTextColour, value != 0);
+  if (col <= ColumnsPerArmy)
+    RerollLeftArmy();
+  else
+    RerollRightArmy();
+}
+
+void DrawEmptyCell(int col, int row) {
+  if (BattleStopped == 1) return;
+  TCanvas& c = Surface();
+  const CellBox b = CellPixelBox(col, row);
+  UsePenAndBrush(c, EmptyColour());
+  c.Rectangle(b.x1, b.y1, b.x1 + CellWidth, b.y1 + CellHeight);
+}
+
+void RerollLeftArmy() {
+  if (BattleStopped == 1) return;
+  Reroll(ColumnsPerArmy, 1, -1, LeftCannonRow);
+}
+
+void RerollRightArmy() {
+  if (BattleStopped == 1) return;
+  Reroll(ColumnsPerArmy + 1, 2 * ColumnsPerArmy, 1, RightCannonRow);
+}
+
+void RedrawLeftEmptyCells() { RedrawEmptyCells(1, ColumnsPerArmy); }
+void RedrawRightEmptyCells() { RedrawEmptyCells(ColumnsPerArmy + 1, 2 * ColumnsPerArmy); }
