@@ -1,0 +1,5 @@
+#include "dialogs/unitl.h"
+
+TFormLevel* FormLevel = nullptr;
+
+TFormLevel::TFormLevel(TComponent* owner) : TForm(owner) { CreateLayout(); }

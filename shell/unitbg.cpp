@@ -1,0 +1,5 @@
+#include "shell/unitbg.h"
+
+TFormBegin* FormBegin = nullptr;
+
+TFormBegin::TFormBegin(TComponent* owner) : TForm(owner) { CreateLayout(); }
