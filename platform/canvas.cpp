@@ -1,0 +1,172 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/raster.h"
+
+unsigned ToQRgb(TColor c) {
+  return 0xFF000000u | (unsigned(GetRValue(c)) << 16) | (unsigned(GetGValue(c)) << 8) | unsigned(GetBValue(c));
+}
+
+TColor FromQRgb(unsigned rgb) { return RGB(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)); }
+
+namespace {
+// Writes opaque pixels; the 32-bit formats are written in place, anything else through QImage.
+class Surface {
+ public:
+  explicit Surface(QImage* image) : image_(image) {
+    if (!image_ || image_->isNull()) return;
+    w_ = image_->width();
+    h_ = image_->height();
+    const QImage::Format f = image_->format();
+    if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) {
+      bits_ = image_->bits();
+      stride_ = image_->bytesPerLine();
+    }
+  }
+  bool Empty() const { return w_ <= 0 || h_ <= 0; }
+  int Width() const { return w_; }
+  int Height() const { return h_; }
+
+  void Put(int x, int y, unsigned rgb) {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+    if (bits_)
+      Row(y)[x] = rgb;
+    else
+      image_->setPixel(x, y, rgb);
+  }
+  // Pixels x0..x1-1 of row y, already clipped by the caller.
+  void Span(int y, int x0, int x1, unsigned rgb) {
+    if (bits_) {
+      std::fill(Row(y) + x0, Row(y) + x1, rgb);
+    } else {
+      for (int x = x0; x < x1; ++x) image_->setPixel(x, y, rgb);
+    }
+  }
+  // The box x0..x1-1 by y0..y1-1, clipped here.
+  void Box(int x0, int y0, int x1, int y1, unsigned rgb) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, w_);
+    y1 = std::min(y1, h_);
+    for (int y = y0; y < y1; ++y)
+      if (x0 < x1) Span(y, x0, x1, rgb);
+  }
+
+ private:
+  std::uint32_t* Row(int y) { return reinterpret_cast<std::uint32_t*>(bits_ + qsizetype(y) * stride_); }
+  QImage* image_;
+  uchar* bits_ = nullptr;
+  qsizetype stride_ = 0;
+  int w_ = 0, h_ = 0;
+};
+
+QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+}  // namespace
+
+TCanvas::TCanvas(QImage* image) : image_(image) {}
+
+void TCanvas::Changed() {
+  if (OnChange) OnChange();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Surface s(image_);
+  if (s.Empty()) return;
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  if (x2 > x1 && y2 > y1) {
+    if (brush_.Style() != TBrushStyle::bsClear) s.Box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, ToQRgb(brush_.Color));
+    const unsigned pen = ToQRgb(pen_.Color);
+    s.Box(x1, y1, x2, y1 + 1, pen);
+    s.Box(x1, y2 - 1, x2, y2, pen);
+    s.Box(x1, y1, x1 + 1, y2, pen);
+    s.Box(x2 - 1, y1, x2, y2, pen);
+  }
+  Changed();
+}
+
+void TCanvas::FillRect(const TRect& r) {
+  Surface s(image_);
+  if (s.Empty()) return;
+  if (brush_.Style() != TBrushStyle::bsClear) s.Box(r.Left, r.Top, r.Right, r.Bottom, ToQRgb(brush_.Color));
+  Changed();
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+  Surface s(image_);
+  if (s.Empty()) return;
+  if (brush_.Style() != TBrushStyle::bsClear) {
+    const unsigned brush = ToQRgb(brush_.Color);
+    RasterPolygonFill(points, s.Width(), s.Height(), [&](int y, int x0, int x1) { s.Span(y, x0, x1, brush); });
+  }
+  const unsigned pen = ToQRgb(pen_.Color);
+  auto plot = [&](int x, int y) { s.Put(x, y, pen); };
+  // Each edge leaves out its end point, which the next edge starts with; the last edge closes the
+  // figure on the first point, so every vertex is painted.
+  if (points.size() >= 2) {
+    for (size_t k = 0; k < points.size(); ++k)
+      RasterLine(points[k], points[(k + 1) % points.size()], s.Width(), s.Height(), plot);
+  }
+  Changed();
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+  const TPoint from = penPos_;
+  penPos_ = {x, y};
+  Surface s(image_);
+  if (s.Empty()) return;
+  const unsigned pen = ToQRgb(pen_.Color);
+  RasterLine(from, penPos_, s.Width(), s.Height(), [&](int px, int py) { s.Put(px, py, pen); });
+  Changed();
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+  if (!image_ || !image_->valid(x, y)) return clBlack;
+  return FromQRgb(image_->pixel(x, y));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c) {
+  Surface s(image_);
+  if (s.Empty()) return;
+  s.Put(x, y, ToQRgb(c));
+  Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  const int width = TextWidth(text);
+  // The pen ends up after the text, as the class library leaves it.
+  penPos_ = {x + width, y};
+  Surface s(image_);
+  if (s.Empty()) return;
+  if (brush_.Style() != TBrushStyle::bsClear) s.Box(x, y, x + width, y + TextHeight(text), ToQRgb(brush_.Color));
+  if (!text.empty()) {
+    const QFont f = font_.ToQFont();
+    QPainter p(image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(f);
+    p.setPen(QtColor(font_.Color));
+    p.drawText(QPoint(x, y + QFontMetrics(f, image_).ascent()), QString::fromStdString(text));
+  }
+  Changed();
+}
+
+int TCanvas::TextWidth(const std::string& text) const { return TextMeasurer().TextWidth(font_, text); }
+
+int TCanvas::TextHeight(const std::string& text) const { return TextMeasurer().TextHeight(font_, text); }
+
+void TCanvas::Draw(int x, int y, const QImage& picture) {
+  Surface s(image_);
+  if (s.Empty()) return;
+  if (!picture.isNull()) {
+    QPainter p(image_);
+    p.drawImage(x, y, picture);
+  }
+  Changed();
+}
