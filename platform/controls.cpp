@@ -86,12 +86,12 @@ TControl::TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), 
     if (old != Visible()) ApplyVisible();
   });
   Enabled.Bind([this](const bool&) { ApplyEnabled(); });
-  Hint.Bind([this](const std::string&) {
-    if (widget_) widget_->setToolTip(ShowHint ? QString::fromStdString(Hint()) : QString());
-  });
-  ShowHint.Bind([this](const bool&) {
-    if (widget_) widget_->setToolTip(ShowHint ? QString::fromStdString(Hint()) : QString());
-  });
+  // A carriage return in a hint breaks its line.
+  auto tooltip = [this] {
+    if (widget_) widget_->setToolTip(ShowHint ? QString::fromStdString(Hint()).replace("\r\n", "\n").replace('\r', '\n') : QString());
+  };
+  Hint.Bind([tooltip](const std::string&) { tooltip(); });
+  ShowHint.Bind([tooltip](const bool&) { tooltip(); });
   Cursor.Bind([this](const TCursor&) {
     if (widget_) widget_->setCursor(CursorShapeOf(Cursor));
   });

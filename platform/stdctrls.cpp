@@ -140,13 +140,17 @@ TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const Init& i
   r->setChecked(init.Checked);
   r->setFocusPolicy(init.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
   // A click by the person: the button becomes checked, then its handler runs.
-  QObject::connect(r, &QRadioButton::clicked, [this](bool) {
-    if (syncing_) return;
-    Checked.SetQuiet(true);
-    DoClick();
-  });
+  // A click by the person on an unchecked radio checks it and runs its handler; clicking the
+  // checked one runs nothing.
   QObject::connect(r, &QRadioButton::toggled, [this](bool on) {
-    if (!syncing_) Checked.SetQuiet(on);
+    if (syncing_) return;
+    Checked.SetQuiet(on);
+    if (on) justChecked_ = true;
+  });
+  QObject::connect(r, &QRadioButton::clicked, [this](bool) {
+    if (syncing_ || !justChecked_) return;
+    justChecked_ = false;
+    DoClick();
   });
   AttachWidget(r);
   Hint = init.Hint;

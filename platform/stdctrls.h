@@ -76,6 +76,7 @@ class TRadioButton : public TWinControl {
  private:
   TFont font_;
   bool syncing_ = false;
+  bool justChecked_ = false;
 };
 
 class TGroupBox : public TWinControl {

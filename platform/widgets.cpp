@@ -104,6 +104,18 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+      auto* win = dynamic_cast<TWinControl*>(control_);
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      // Only a move between controls counts, not the window losing or regaining the activation.
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+      if (win && w == win->Widget()) {
+        const TNotifyEvent& handler = event->type() == QEvent::FocusIn ? win->OnEnter : win->OnExit;
+        if (handler) handler();
+      }
+      return false;
+    }
     default: return false;
   }
 }

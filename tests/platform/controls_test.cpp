@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/keys.h"
+#include "platform/stdctrls.h"
 
 namespace {
 // Text of width 7 per character and height 13, whatever the font.
@@ -154,4 +155,61 @@ TEST_F(ControlsTest, EnterAndEscapePressTheDefaultAndCancelButtons) {
   EXPECT_EQ(hiddenClicks, 0);
   EXPECT_EQ(okClicks, 1);
   EXPECT_EQ(cancelClicks, 1);
+}
+
+TEST_F(ControlsTest, RadioClicksRunOnlyWhenTheSelectionChanges) {
+  auto* a = Make<TRadioButton>(form, {.Top = 0, .Width = 80, .Height = 20, .Caption = "A", .Checked = true});
+  auto* b = Make<TRadioButton>(form, {.Top = 30, .Width = 80, .Height = 20, .Caption = "B"});
+  int aClicks = 0, bClicks = 0;
+  a->OnClick = [&] { ++aClicks; };
+  b->OnClick = [&] { ++bClicks; };
+  form->Show();
+  b->Checked = true;  // from code: runs the handler once and clears the sibling
+  EXPECT_EQ(bClicks, 1);
+  EXPECT_FALSE(a->Checked);
+  b->Checked = true;  // already selected: nothing
+  EXPECT_EQ(bClicks, 1);
+  QTest::mouseClick(a->Widget(), Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_EQ(aClicks, 1);
+  EXPECT_TRUE(a->Checked);
+  EXPECT_FALSE(b->Checked);
+  QTest::mouseClick(a->Widget(), Qt::LeftButton, {}, QPoint(5, 10));  // the selected one again
+  EXPECT_EQ(aClicks, 1);
+}
+
+TEST_F(ControlsTest, EditTextFromCodeAndTypingLimits) {
+  auto* e = Make<TEdit>(form, {.Width = 80, .Height = 20, .MaxLength = 3});
+  int changes = 0;
+  e->OnChange = [&] { ++changes; };
+  e->Text = "abcdef";  // code may set more than the person may type
+  EXPECT_EQ(changes, 1);
+  e->Text = "abcdef";
+  EXPECT_EQ(changes, 1);
+  e->Text = "";
+  form->Show();
+  e->SetFocus();
+  QTest::keyClicks(e->Widget(), "12345");
+  EXPECT_EQ(e->Text(), "123");
+  EXPECT_EQ(changes, 5);
+}
+
+TEST_F(ControlsTest, FocusMovesRunEnterAndExit) {
+  auto* first = Make<TEdit>(form, {.Width = 80, .Height = 20});
+  auto* second = Make<TEdit>(form, {.Top = 30, .Width = 80, .Height = 20});
+  std::vector<std::string> events;
+  first->OnEnter = [&] { events.push_back("enter 1"); };
+  first->OnExit = [&] { events.push_back("exit 1"); };
+  second->OnEnter = [&] { events.push_back("enter 2"); };
+  form->Show();
+  QApplication::setActiveWindow(form->Widget());
+  second->SetFocus();
+  events.clear();
+  first->SetFocus();
+  second->SetFocus();
+  EXPECT_EQ(events, (std::vector<std::string>{"enter 1", "exit 1", "enter 2"}));
+}
+
+TEST_F(ControlsTest, ACarriageReturnInAHintBreaksTheLine) {
+  auto* l = Make<TLabel>(form, {.Hint = "first\rsecond", .ShowHint = true, .Caption = "x"});
+  EXPECT_EQ(l->Widget()->toolTip(), "first\nsecond");
 }
