@@ -395,10 +395,10 @@ TEST_F(OptionsTest, WhileShownTheMainWindowStaysOpenAndLeavingGivesTheBackupBack
   form->GiveBackOnExit();
   EXPECT_EQ(Current(), Start);
 
-  Click(form->RadioButton13);
+  Click(form->RadioButton12);  // 13 still shows as selected: pick another size
   form->OKBtn->Click();
   form->GiveBackOnExit();  // hidden: what OK committed stays
-  EXPECT_EQ(ScreenSize, 4);
+  EXPECT_EQ(ScreenSize, 3);
   mainWindow->HandleCloseRequest();
   EXPECT_EQ(mainCloses, 1);
 }
