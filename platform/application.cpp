@@ -25,7 +25,10 @@ void InitPlatform() {
 }
 
 TApplication::TApplication() : TComponent(nullptr) {}
-TApplication::~TApplication() { FreePending(); }
+TApplication::~TApplication() {
+  FreePending();
+  DestroyComponents();  // while the application object is still whole
+}
 
 void TApplication::RegisterForm(TForm* f) {
   if (!MainForm) MainForm = f;

@@ -268,6 +268,9 @@ void TSpeedButton::PaintControl(QPainter& p) {
 TMainMenu::TMainMenu(TForm* form) : TComponent(form), form_(form) {
   auto* bar = new QMenuBar(form ? form->Widget() : nullptr);
   bar->setNativeMenuBar(false);
+  // The menu row keeps the system's menu font, whatever font the form's controls use.
+  const TFont menuFont;
+  bar->setFont(menuFont.ToQFont());
   bar_ = bar;
   bar->show();
   if (form_) form_->SetMenuBar(bar);

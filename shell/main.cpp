@@ -3,7 +3,11 @@
 
 #include "battle/state.h"
 #include "platform/application.h"
+#include "shell/mainlayout.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/unitbg.h"
+#include "shell/unitp.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,6 +16,12 @@ int main(int argc, char** argv) {
   LoadSettings();
   GameMode = 1;
   ScreenWidthAtStart = Screen->Width();
+  CreateAllForms();
+  FormBegin->ChoosePicture();
+  LayoutMainForm();
+  FormP->Show();
+  if (Language == 5) FormBegin->WidenForGerman();
+  FormBegin->Show();
   Application->Run();
   SaveSettings();
   return 0;
