@@ -92,8 +92,13 @@ TControl::TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), 
   };
   Hint.Bind([tooltip](const std::string&) { tooltip(); });
   ShowHint.Bind([tooltip](const bool&) { tooltip(); });
+  // The default cursor is the parent's.
   Cursor.Bind([this](const TCursor&) {
-    if (widget_) widget_->setCursor(CursorShapeOf(Cursor));
+    if (!widget_) return;
+    if (Cursor() == TCursor::crDefault)
+      widget_->unsetCursor();
+    else
+      widget_->setCursor(CursorShapeOf(Cursor));
   });
 }
 

@@ -22,6 +22,10 @@ class FormWindow : public ControlWidget {
     e->ignore();
     if (form_) form_->HandleCloseRequest();
   }
+  void changeEvent(QEvent* e) override {
+    ControlWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && form_) form_->HandleActivation(isActiveWindow());
+  }
 
  private:
   TForm* form_;
@@ -212,6 +216,13 @@ void TForm::Close() {
 
 void TForm::Release() {
   if (Application) Application->FreeLater(this);
+}
+
+void TForm::HandleActivation(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  const TNotifyEvent& handler = active ? OnActivate : OnDeactivate;
+  if (handler) handler();
 }
 
 void TForm::HandleCloseRequest() {

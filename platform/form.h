@@ -92,6 +92,7 @@ class TForm : public TWinControl {
   // Enter and Escape press the first visible, enabled default or cancel button in stored order.
   bool DispatchDialogKey(std::uint16_t key, TWinControl* focused);
   void HandleShown();
+  void HandleActivation(bool active);  // the window gained or lost the activation
   void HandleHidden();
 
  protected:
@@ -102,6 +103,7 @@ class TForm : public TWinControl {
  private:
   TFont font_;
   bool shownFired_ = false;
+  bool active_ = false;
   QPointer<QWidget> client_;
   QPointer<QObject> clientBridge_;
   QPointer<QWidget> menuBar_;

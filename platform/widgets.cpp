@@ -1,9 +1,11 @@
 #include "platform/widgets.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/capture.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/keys.h"
@@ -52,12 +54,14 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       auto* e = static_cast<QMouseEvent*>(event);
       const QPoint pos = e->position().toPoint();
+      MouseCapture::Pressed(w);
       control_->DoMouseDown(ButtonFromQt(e->button()), ShiftFromQt(e->modifiers(), e->buttons()), pos.x(), pos.y());
       return !control_->IsWindowed() || dynamic_cast<TPanel*>(control_) != nullptr;
     }
     case QEvent::MouseButtonRelease: {
       auto* e = static_cast<QMouseEvent*>(event);
       const QPoint pos = e->position().toPoint();
+      MouseCapture::Released(w, e->buttons() == Qt::NoButton);
       control_->DoMouseUp(ButtonFromQt(e->button()), ShiftFromQt(e->modifiers(), e->buttons()), pos.x(), pos.y());
       return !control_->IsWindowed() || dynamic_cast<TPanel*>(control_) != nullptr;
     }
@@ -75,6 +79,12 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
       auto* win = dynamic_cast<TWinControl*>(control_);
       if (!win) return false;
+      // A key that a focused child control left unhandled travels up to the form's widgets;
+      // the child's own bridge has dispatched it already.
+      if (dynamic_cast<TForm*>(win)) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != w && win->Widget()->isAncestorOf(focus) && ControlOf(focus) != win) return false;
+      }
       auto* e = static_cast<QKeyEvent*>(event);
       const bool down = event->type() == QEvent::KeyPress;
       if (!down && e->isAutoRepeat()) return true;
@@ -83,10 +93,15 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
       TForm* form = win->ParentForm();
       if (down) {
         if (key != 0) {
+          // Enter and Escape without Shift, Ctrl or Alt go to the default and cancel buttons first,
+          // unless the control takes every key itself (a memo); then to the form's preview and the
+          // control's own handler.
+          const bool plain = (shift & (ssShift | ssCtrl | ssAlt)) == 0;
+          const bool wantsAllKeys = dynamic_cast<TMemo*>(win) != nullptr;
+          if (form && plain && !wantsAllKeys && form->DispatchDialogKey(key, win)) return true;
           if (form && form != win && form->KeyPreview) form->DoKeyDown(key, shift);
           if (key != 0) win->DoKeyDown(key, shift);
           if (key == 0) return true;
-          if (form && form->DispatchDialogKey(key, win)) return true;
         }
         const QString text = e->text();
         if (!text.isEmpty() && text[0].unicode() < 256 && text[0].unicode() != 0) {

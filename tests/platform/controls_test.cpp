@@ -139,22 +139,33 @@ TEST_F(ControlsTest, KeysReachTheFocusedControlAsVirtualKeys) {
   EXPECT_EQ(ups, (std::vector<int>{VK_UP}));  // auto-repeat releases are not delivered
 }
 
-TEST_F(ControlsTest, EnterAndEscapePressTheDefaultAndCancelButtons) {
-  auto* memo = Make<TMemo>(form, {.Width = 50, .Height = 20});
+TEST_F(ControlsTest, EnterAndEscapePressTheDefaultAndCancelButtonsBeforeTheEditHearsThem) {
+  auto* edit = Make<TEdit>(form, {.Width = 50, .Height = 20});
+  auto* memo = Make<TMemo>(form, {.Top = 30, .Width = 50, .Height = 20});
   auto* hiddenOk = Make<TButton>(form, {.Visible = false, .Caption = "A", .Default = true});
   auto* ok = Make<TButton>(form, {.Caption = "OK", .Default = true});
   auto* cancel = Make<TButton>(form, {.Caption = "Cancel", .Cancel = true});
-  int hiddenClicks = 0, okClicks = 0, cancelClicks = 0, keyUps = 0;
+  int hiddenClicks = 0, okClicks = 0, cancelClicks = 0, editDowns = 0, memoDowns = 0;
   hiddenOk->OnClick = [&] { ++hiddenClicks; };
   ok->OnClick = [&] { ++okClicks; };
   cancel->OnClick = [&] { ++cancelClicks; };
-  memo->OnKeyUp = [&](std::uint16_t&, TShiftState) { EXPECT_EQ(okClicks + cancelClicks, ++keyUps); };
+  edit->OnKeyDown = [&](std::uint16_t&, TShiftState) { ++editDowns; };
+  memo->OnKeyDown = [&](std::uint16_t&, TShiftState) { ++memoDowns; };
   form->Show();
-  QTest::keyClick(memo->Widget(), Qt::Key_Return);
-  QTest::keyClick(memo->Widget(), Qt::Key_Escape);
+  QApplication::setActiveWindow(form->Widget());
+  edit->SetFocus();
+  QTest::keyClick(edit->Widget(), Qt::Key_Return);
+  QTest::keyClick(edit->Widget(), Qt::Key_Escape);
   EXPECT_EQ(hiddenClicks, 0);
   EXPECT_EQ(okClicks, 1);
   EXPECT_EQ(cancelClicks, 1);
+  EXPECT_EQ(editDowns, 0);
+  QTest::keyClick(edit->Widget(), Qt::Key_Return, Qt::ShiftModifier);  // not a plain Enter
+  EXPECT_EQ(okClicks, 1);
+  memo->SetFocus();
+  QTest::keyClick(memo->Widget(), Qt::Key_Escape);  // a memo takes every key itself
+  EXPECT_EQ(cancelClicks, 1);
+  EXPECT_EQ(memoDowns, 1);
 }
 
 TEST_F(ControlsTest, RadioClicksRunOnlyWhenTheSelectionChanges) {
@@ -212,4 +223,19 @@ TEST_F(ControlsTest, FocusMovesRunEnterAndExit) {
 TEST_F(ControlsTest, ACarriageReturnInAHintBreaksTheLine) {
   auto* l = Make<TLabel>(form, {.Hint = "first\rsecond", .ShowHint = true, .Caption = "x"});
   EXPECT_EQ(l->Widget()->toolTip(), "first\nsecond");
+}
+
+TEST_F(ControlsTest, AWindowLosingTheActivationRunsItsDeactivateHandler) {
+  auto* other = new TForm(Application);
+  std::vector<std::string> events;
+  form->OnActivate = [&] { events.push_back("form on"); };
+  form->OnDeactivate = [&] { events.push_back("form off"); };
+  form->Show();
+  other->Show();
+  QApplication::setActiveWindow(form->Widget());
+  QApplication::processEvents();
+  QApplication::setActiveWindow(other->Widget());
+  QApplication::processEvents();
+  EXPECT_EQ(events, (std::vector<std::string>{"form on", "form off"}));
+  delete other;
 }
