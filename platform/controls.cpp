@@ -196,10 +196,11 @@ void TControl::DoMouseDown(TMouseButton b, TShiftState s, int x, int y) {
 void TControl::DoMouseUp(TMouseButton b, TShiftState s, int x, int y) {
   const bool wasPressed = pressed_;
   pressed_ = false;
-  if (OnMouseUp) OnMouseUp(b, s, x, y);
-  // A graphic control clicks when the button goes up over it after going down on it.
+  // A graphic control clicks when the button goes up over it after going down on it; the click
+  // comes before the release handler.
   if (b == TMouseButton::mbLeft && wasPressed && !IsWindowed() && x >= 0 && y >= 0 && x < Width && y < Height)
     DoClick();
+  if (OnMouseUp) OnMouseUp(b, s, x, y);
 }
 
 void TControl::DoMouseMove(TShiftState s, int x, int y) {

@@ -59,8 +59,9 @@ TEST_F(CaptureTest, APictureThatHidesItselfOnThePressKeepsThePress) {
   QTest::mouseMove(Window(), At(up, 7, 6));
   QTest::mouseRelease(Window(), Qt::LeftButton, {}, At(up, 8, 6));
   // (The test tool moves the pointer to each point before it presses or releases there.)
-  EXPECT_EQ(log, (std::vector<std::string>{"up move 5,5", "up down 5,5", "up move 7,6", "up move 8,6", "up up 8,6",
-                                           "up click"}));
+  // The click comes before the release handler.
+  EXPECT_EQ(log, (std::vector<std::string>{"up move 5,5", "up down 5,5", "up move 7,6", "up move 8,6", "up click",
+                                           "up up 8,6"}));
   EXPECT_EQ(MouseCapture::Holder(), nullptr);
 
   // Released outside the picture: the release still reaches it, without a click.
