@@ -38,10 +38,15 @@ QImage RenderGlyph(const std::string& resource, int w, int h) {
 
 QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-void SetBaseColor(QWidget* w, TColor c) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Base, QtColor(c));
-  w->setPalette(pal);
+// The old edit box: a 2-pixel sunken border and no inner padding, so small boxes still show their text.
+void StyleEdit(QWidget* w, TColor back, TColor text, bool border) {
+  const QString css = QStringLiteral(
+                          "QLineEdit { background: %1; color: %2; padding: 0px; margin: 0px; %3 }")
+                          .arg(QtColor(back).name(), QtColor(text).name(),
+                               border ? QStringLiteral("border-style: solid; border-width: 2px; "
+                                                       "border-color: #808080 #ffffff #ffffff #808080;")
+                                      : QStringLiteral("border: none;"));
+  w->setStyleSheet(css);
 }
 }  // namespace
 
@@ -58,8 +63,10 @@ TEdit::TEdit(TComponent* owner, TWinControl* parent, const Init& init) : TWinCon
   e->setFont(font_.ToQFont());
   e->setReadOnly(init.ReadOnly);
   e->setFrame(!init.BorderNone);
+  e->setTextMargins(0, 0, 0, 0);
   e->setFocusPolicy(init.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
-  SetBaseColor(e, init.Color);
+  border_ = !init.BorderNone;
+  StyleEdit(e, init.Color, font_.Color, border_);
   QObject::connect(e, &QLineEdit::textChanged, [this](const QString&) { TextEdited(); });
   AttachWidget(e);
   Hint = init.Hint;
@@ -74,10 +81,12 @@ TEdit::TEdit(TComponent* owner, TWinControl* parent, const Init& init) : TWinCon
     if (old != Text() && OnChange) OnChange();
   });
   Color.Bind([this](const TColor&) {
-    if (widget_) SetBaseColor(widget_, Color);
+    if (widget_) StyleEdit(widget_, Color, font_.Color, border_);
   });
   font_.OnChange = [this] {
-    if (widget_) widget_->setFont(font_.ToQFont());
+    if (!widget_) return;
+    widget_->setFont(font_.ToQFont());
+    StyleEdit(widget_, Color, font_.Color, border_);
   };
 }
 

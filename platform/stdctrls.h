@@ -37,6 +37,7 @@ class TEdit : public TWinControl {
   void TextEdited();
   TFont font_;
   bool updating_ = false;
+  bool border_ = true;
 };
 
 enum class TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose };
