@@ -57,3 +57,5 @@ int ShotDepth = 0;
 Flag RegroupPending = 0;
 
 Flag LeftShooting = 0, RightShooting = 0;
+
+unsigned BattleGeneration = 0;

@@ -80,3 +80,8 @@ extern Flag RegroupPending;
 // 1 while that side's own shot runs: its keys stay out for the whole shot, whatever sets its Ready
 // flag meanwhile. The key handler tests these besides LeftReady/RightReady.
 extern Flag LeftShooting, RightShooting;
+
+// Counts battles: every set-up starts a new one, and so does leaving or hiding the battle screen.
+// Code that waits (a Delay) and then goes on compares it with the value it started with and stops
+// when its battle is no longer the current one.
+extern unsigned BattleGeneration;

@@ -1,0 +1,316 @@
+// Keys, pause, help and the exit controls of the battle screen. Paused is the one pause state in every
+// look: both pause captions show it, and the penalty is charged when a pause begins, never on resume.
+#include "battle/keys.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/cannon.h"
+#include "battle/computer.h"
+#include "battle/firing.h"
+#include "battle/gameloop.h"
+#include "battle/grid.h"
+#include "battle/handover.h"
+#include "battle/sound.h"
+#include "battle/state.h"
+#include "battle/unitm.h"
+#include "platform/application.h"
+#include "platform/keys.h"
+#include "platform/rtl.h"
+
+namespace {
+
+constexpr int BattleHelpContext = 3;
+constexpr std::uint16_t KeyE = 69, KeyI = 73, KeyP = 80;
+
+// Running captions of the pause button and the pause picture's label; each way of ending a pause
+// writes its own.
+struct RunningCaptions {
+  const char* button;
+  const char* label;
+};
+RunningCaptions ToggleCaptions() {
+  if (Language == 2) return {"Pausa", "&Pausa"};
+  if (Language == 3) return {"Pauze", "&Pauze"};
+  return {"Pause", "&Pause"};
+}
+// After a key and after No from the standard exit controls.
+RunningCaptions KeyCaptions() {
+  if (Language == 2) return {"Pausa", "&Pausa"};
+  if (Language == 3) return {"&Pauze", "&Pauze"};
+  return {"Pause", "&Pause"};
+}
+RunningCaptions LeaveKeyCaptions() {
+  if (Language == 2) return {"Pausa", "&Pausa"};
+  return {"Pause", "&Pause"};
+}
+RunningCaptions PictureExitCaptions() {
+  if (Language == 3) return {"Pauze", "Pauze"};
+  return {"Pause", "&Pause"};
+}
+
+bool ShowsPaused(const std::string& caption) {
+  return caption == "Proceed" || caption == "Proceder" || caption == "&Proceed" || caption == "&Proceder";
+}
+
+void ShowPaused(TFormM* f) {
+  const bool spanish = Language == 2;
+  f->ButtonPause->Caption = spanish ? "Proceder" : "Proceed";
+  f->PauseLabel->Caption = spanish ? "&Proceder" : "&Proceed";
+  if (Language == 5) f->PauseLabel->Hint = "Weitergehen";
+  if (Language == 3) f->PauseLabel->Hint = "Doorgaan";
+  f->PauseLabel->ShowHint = true;
+}
+
+// Captions showing the pause become running ones; `always` writes them whatever they show.
+void ShowRunning(TFormM* f, RunningCaptions c, bool always) {
+  if (always || ShowsPaused(f->ButtonPause->Caption)) f->ButtonPause->Caption = c.button;
+  if (always || ShowsPaused(f->PauseLabel->Caption)) f->PauseLabel->Caption = c.label;
+  f->PauseLabel->ShowHint = false;
+}
+
+void EndPause(TFormM* f, RunningCaptions c, bool always) {
+  Paused = 0;
+  ShowRunning(f, c, always);
+}
+
+// The leave question; each kind of control asks in its own words.
+enum class Asker { Keys, StandardExit, PictureExit };
+bool AskToLeave(Asker asker) {
+  const char* text = "Stop playing?";
+  if (Language == 2) text = asker == Asker::StandardExit ? "¿Estás seguro de que" : "¿Quieres parar el ju";
+  if (Language == 3) text = "Stoppen met spelen?";
+  if (Language == 5) text = asker == Asker::Keys ? "Spiel Beenden?" : "Spiel beenden?";
+  return MessageDlg(text, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) == mrYes;
+}
+
+bool RegroupNoticeShown() { return FormM->Panelregroeperen->Visible; }
+
+struct PictureButton {
+  TImage* up;
+  TImage* down;
+  TLabel* label;
+  bool showUp;
+};
+PictureButton ExitPicture(TFormM* f) { return {f->btupExit, f->btdwexit, f->ExitLabel, true}; }
+PictureButton PausePicture(TFormM* f) { return {f->BtupPause, f->btdwpause, f->PauseLabel, GameMode != 4}; }
+PictureButton InfoPicture(TFormM* f) { return {f->btupInfo, f->btdwInfo, f->InfoLabel, true}; }
+
+void PressedLook(const PictureButton& b) {
+  b.down->Visible = true;
+  b.up->Visible = false;
+  b.label->Left = b.up->Left + 1;
+  b.label->Top = b.up->Top + b.up->Height - b.label->Height + 2;
+}
+
+void ReleasedLook(const PictureButton& b) {
+  if (b.showUp) b.up->Visible = true;
+  b.down->Visible = false;
+  b.label->Left = b.up->Left;
+  b.label->Top = b.up->Top + b.up->Height - b.label->Height + 1;
+}
+
+// The controls of one side: the player keys in the order they are compared and what each does.
+struct SideKeys {
+  int computerMode;  // the game mode in which the computer plays this side
+  Flag& ready;
+  Flag& shooting;
+  int keys[5];  // indices into PlayerKeys: up, larger, smaller, down, fire
+  void (*actions[5])();
+};
+
+// True when the key belongs to the computer's side, which ends the handling.
+bool SideKey(const SideKeys& side, std::uint16_t key) {
+  for (int i = 0; i < 5; ++i) {
+    if (key != PlayerKeys[side.keys[i]]) continue;
+    if (GameMode == side.computerMode) return true;
+    if (side.ready != 1 || side.shooting == 1) continue;
+    side.actions[i]();
+    if (i == 4) {
+      CountSoldiers();
+      if (CheckGameOver()) {
+        BattleStopped = 1;
+        ComputerActive = 0;
+      }
+    }
+  }
+  return false;
+}
+
+void LeaveFromControl(TFormM* f, Asker asker, RunningCaptions onNo) {
+  NoSound();
+  Paused = 1;
+  if (GameOverShown == 0 && BattleFinished == 0) {
+    if (AskToLeave(asker))
+      ExitBattle();
+    else
+      EndPause(f, onNo, true);
+  }
+  if (GameOverShown == 1) ExitBattle();
+}
+
+void ScoreShown(int score, TLabel* panel, TLabel* line) {
+  panel->Caption = IntToStr(score);
+  line->Caption = IntToStr(score);
+}
+
+}  // namespace
+
+int PausePenaltyForLevel(int level) {
+  static constexpr int penalties[] = {1, 2, 4, 8, 12, 15, 20, 30, 40, 60, 80};
+  if (level < 1) level = 1;
+  return level <= 11 ? penalties[level - 1] : 100;
+}
+
+void ApplyPausePenalty() {
+  if (Paused == 1) return;  // a resume costs nothing
+  const double penalty = PausePenaltyForLevel(Level);
+  TFormM* f = FormM;
+  if (GameMode == 1) {
+    RightScoreValue = std::max(0.0, RightScoreValue - penalty);
+    RightScore = Round(RightScoreValue);
+    ScoreShown(RightScore, f->LabelRR4, f->LR4);
+  } else if (GameMode == 2) {
+    LeftScoreValue = std::max(0.0, LeftScoreValue - penalty);
+    LeftScore = Round(LeftScoreValue);
+    ScoreShown(LeftScore, f->LabelLR4, f->LL4);
+  }
+}
+
+void TogglePause() {
+  TFormM* f = FormM;
+  NoSound();
+  ApplyPausePenalty();
+  if (Paused == 0) {
+    Paused = 1;
+    ShowPaused(f);
+  } else {
+    EndPause(f, ToggleCaptions(), true);
+  }
+  if (ImageButtonsShown == 1) ReleasedLook(PausePicture(f));
+  f->Memo1->SetFocus();
+}
+
+void ShowBattleHelp() {
+  TogglePause();
+  HandOverShowHelp(BattleHelpContext);
+  if (ImageButtonsShown == 1) ReleasedLook(InfoPicture(FormM));
+}
+
+void TFormM::Memo1KeyDown(TObject*, std::uint16_t& key, TShiftState) {
+  BattleNotBegun = 0;
+  if (RegroupNoticeShown()) return;
+  NoSound();
+  GameOverArmed = 1;
+
+  if ((GameOverShown == 1 || BattleFinished == 1) && AnyKeyLeaves == 1) {
+    LeaveBattle();
+    BattleStopped = 1;
+    Close();
+    if (GameMode == 1 || GameMode == 2)
+      HandOverShowHighScores();
+    else if (GameMode == 4)
+      HandOverEnableMainWindow();
+    return;
+  }
+
+  switch (key) {
+    case VK_ESCAPE:
+      Paused = 1;
+      if (AskToLeave(Asker::Keys)) {
+        ExitBattle();
+        return;
+      }
+      Paused = 0;
+      break;
+    case KeyI: ShowBattleHelp(); return;
+    case KeyE:
+      Paused = 1;
+      if (AskToLeave(Asker::Keys))
+        ExitBattle();
+      else
+        EndPause(this, LeaveKeyCaptions(), true);
+      return;
+    case KeyP: TogglePause(); return;
+    default: break;
+  }
+
+  // Any other key (and Escape answered No) ends a pause.
+  EndPause(this, KeyCaptions(), false);
+  const SideKeys right{2, RightReady, RightShooting, {5, 7, 8, 6, 9},
+                       {RightCannonUp, RightNumberLarger, RightNumberSmaller, RightCannonDown, RightFire}};
+  const SideKeys left{1, LeftReady, LeftShooting, {0, 2, 3, 1, 4},
+                      {LeftCannonUp, LeftNumberLarger, LeftNumberSmaller, LeftCannonDown, LeftFire}};
+  if (SideKey(right, key)) return;
+  if (SideKey(left, key)) return;
+  Memo1->Clear();
+}
+
+void TFormM::ButtonExitClick() {
+  if (RegroupNoticeShown()) return;
+  LeaveFromControl(this, Asker::StandardExit, KeyCaptions());
+  Memo1->SetFocus();
+}
+
+void TFormM::btupExitClick() {
+  if (RegroupNoticeShown()) return;
+  LeaveFromControl(this, Asker::PictureExit, PictureExitCaptions());
+}
+
+void TFormM::ButtonPauseClick() {
+  if (RegroupNoticeShown()) return;
+  TogglePause();
+}
+
+void TFormM::BtupPauseClick() {
+  if (RegroupNoticeShown()) return;
+  TogglePause();
+}
+
+void TFormM::ButtonInfoClick() {
+  if (RegroupNoticeShown()) return;
+  ShowBattleHelp();
+  Memo1->SetFocus();
+}
+
+void TFormM::btupInfoClick() {
+  if (RegroupNoticeShown()) return;
+  ShowBattleHelp();
+}
+
+void TFormM::btupExitMouseDown(TMouseButton, TShiftState, int, int) {
+  if (ImageButtonsShown == 1) PressedLook(ExitPicture(this));
+}
+
+void TFormM::BtupPauseMouseDown(TMouseButton, TShiftState, int, int) {
+  if (ImageButtonsShown == 1) PressedLook(PausePicture(this));
+}
+
+void TFormM::btupInfoMouseDown(TMouseButton, TShiftState, int, int) {
+  if (ImageButtonsShown == 1) PressedLook(InfoPicture(this));
+}
+
+void TFormM::btupExitMouseMove(TShiftState, int, int) {
+  if (ImageButtonsShown != 1) return;
+  ReleasedLook(PausePicture(this));
+  ReleasedLook(InfoPicture(this));
+}
+
+void TFormM::BtupPauseMouseMove(TShiftState, int, int) {
+  if (ImageButtonsShown != 1) return;
+  ReleasedLook(ExitPicture(this));
+  ReleasedLook(InfoPicture(this));
+}
+
+void TFormM::btupInfoMouseMove(TShiftState, int, int) {
+  if (ImageButtonsShown != 1) return;
+  ReleasedLook(ExitPicture(this));
+  ReleasedLook(PausePicture(this));
+}
+
+void TFormM::Image5MouseMove(TShiftState, int, int) {
+  if (ImageButtonsShown != 1) return;
+  ReleasedLook(ExitPicture(this));
+  ReleasedLook(PausePicture(this));
+  ReleasedLook(InfoPicture(this));
+}

@@ -1,0 +1,331 @@
+#include "battle/regroup.h"
+
+#include "battle/cannon.h"
+#include "battle/grid.h"
+#include "battle/sound.h"
+#include "battle/state.h"
+#include "battle/unitm.h"
+#include "platform/rtl.h"
+
+namespace {
+
+// The columns of one army: left 1..n, right n+1..2n.
+struct Army {
+  int first, last;
+};
+Army LeftArmy() { return {1, ColumnsPerArmy}; }
+Army RightArmy() { return {ColumnsPerArmy + 1, 2 * ColumnsPerArmy}; }
+
+bool RowHolds(Army a, int row) {
+  for (int c = a.first; c <= a.last; ++c)
+    if (ArmyGrid[c][row] != 0) return true;
+  return false;
+}
+
+void SetCell(int col, int row, int value) {
+  ArmyGrid[col][row] = value;
+  if (value != 0)
+    DrawSoldier(value, col, row);
+  else
+    DrawEmptyCell(col, row);
+}
+
+bool Compact(Army a) {
+  if (BattleStopped) return false;
+  if (Rows <= 2) return true;
+  for (int r = 2; r <= Rows - 1; ++r) {
+    if (RowHolds(a, r)) continue;
+    bool above = false, below = false;
+    for (int k = 1; k < r; ++k) above = above || RowHolds(a, k);
+    for (int k = r + 1; k <= Rows; ++k) below = below || RowHolds(a, k);
+    if (above && below) return false;
+  }
+  return true;
+}
+
+// One pass: every row without soldiers of the army in the upper half pulls the rows above it down,
+// every such row in the lower half pulls the rows below it up.
+void CompactionPass(Army a) {
+  const int mid = Round(Rows / 2.0);
+  for (int r = mid; r >= 2; --r) {
+    if (RowHolds(a, r)) continue;
+    for (int k = r; k >= 2; --k) {
+      for (int c = a.first; c <= a.last; ++c) {
+        SetCell(c, k, ArmyGrid[c][k - 1]);
+        AnimationPause();
+      }
+    }
+    for (int c = a.first; c <= a.last; ++c) SetCell(c, 1, 0);
+  }
+  for (int r = mid + 1; r <= Rows - 1; ++r) {
+    if (RowHolds(a, r)) continue;
+    for (int k = r; k <= Rows - 1; ++k) {
+      for (int c = a.first; c <= a.last; ++c) {
+        SetCell(c, k, ArmyGrid[c][k + 1]);
+        AnimationPause();
+      }
+    }
+    for (int c = a.first; c <= a.last; ++c) SetCell(c, Rows, 0);
+  }
+}
+
+// Passes until the army has no gap; false when the battle stopped meanwhile.
+bool CompactArmy(Army a, bool (*isCompact)()) {
+  do {
+    if (BattleStopped) return false;
+    CompactionPass(a);
+    if (BattleStopped) return false;
+  } while (!isCompact());
+  return true;
+}
+
+void TopAndBottom(Army a, int& top, int& bottom) {
+  top = 0;
+  bottom = 0;
+  for (int r = 1; r <= Rows; ++r) {
+    if (!RowHolds(a, r)) continue;
+    if (top == 0) top = r;
+    bottom = r;
+  }
+}
+
+// Slides an army down by d rows, writing rows `bottom` up to `top`.
+void SlideDown(Army a, int d, int bottom, int top) {
+  for (int r = bottom; r >= top; --r) {
+    for (int c = a.first; c <= a.last; ++c) {
+      SetCell(c, r, r - d >= 1 ? ArmyGrid[c][r - d] : 0);
+      AnimationPause();
+    }
+  }
+}
+
+// After the rows have moved, soldiers may stand in front of a cannon: it steps forward a pair at a time.
+void PlaceCannonsAfterRegroup() {
+  RelocateLeftCannon();
+  RelocateRightCannon();
+  DrawCannon(ArmyGrid[LeftCannonColumn][LeftCannonRow], LeftCannonColumn, LeftCannonRow);
+  DrawCannon(ArmyGrid[RightCannonColumn][RightCannonRow], RightCannonColumn, RightCannonRow);
+  const int n = ColumnsPerArmy;
+  while (LeftCannonColumn < n && ArmyGrid[LeftCannonColumn + 1][LeftCannonRow] != 0) {
+    DrawSoldier(ArmyGrid[LeftCannonColumn][LeftCannonRow], LeftCannonColumn, LeftCannonRow);
+    LeftCannonColumn += 2;
+    DrawCannon(ArmyGrid[LeftCannonColumn][LeftCannonRow], LeftCannonColumn, LeftCannonRow);
+  }
+  while (RightCannonColumn > n + 1 && ArmyGrid[RightCannonColumn - 1][RightCannonRow] != 0) {
+    DrawSoldier(ArmyGrid[RightCannonColumn][RightCannonRow], RightCannonColumn, RightCannonRow);
+    RightCannonColumn -= 2;
+    DrawCannon(ArmyGrid[RightCannonColumn][RightCannonRow], RightCannonColumn, RightCannonRow);
+  }
+}
+
+void RegroupTune() {
+  Sound(300);
+  Delay(45);
+  Sound(450);
+  Delay(28);
+  NoSound();
+  Delay(224);
+  Sound(300);
+  Delay(45);
+  Sound(450);
+  Delay(200);
+  NoSound();
+}
+
+}  // namespace
+
+bool ArmiesShareARow() {
+  if (BattleStopped) return false;
+  for (int r = 1; r <= Rows; ++r)
+    if (RowHolds(LeftArmy(), r) && RowHolds(RightArmy(), r)) return true;
+  return false;
+}
+
+bool LeftArmyCompact() { return Compact(LeftArmy()); }
+bool RightArmyCompact() { return Compact(RightArmy()); }
+
+void AnimationPause() {
+  if (!BattleStopped) Delay(5);
+}
+
+void AlignArmies() {
+  if (BattleStopped) return;
+  int lt, lb, rt, rb;
+  TopAndBottom(LeftArmy(), lt, lb);
+  TopAndBottom(RightArmy(), rt, rb);
+  if (lt == 0 || rt == 0) return;
+  if (BattleStopped) return;
+  if (lb < rb && lt < rt) SlideDown(LeftArmy(), rb - lb, rb, lt);
+  if (rb < lb && rt < lt) SlideDown(RightArmy(), lb - rb, lb, rt);
+}
+
+void SetLeftTurn() {
+  LeftLocked = 0;
+  LeftReady = 1;
+  RightLocked = 1;
+  RightReady = 0;
+  FaceOffSide = 2;
+}
+
+void SetRightTurn() {
+  RightLocked = 0;
+  RightReady = 1;
+  LeftLocked = 1;
+  LeftReady = 0;
+  FaceOffSide = 1;
+}
+
+void ApplyTurnRules() {
+  const int l = LeftRowsOccupied();
+  const int r = RightRowsOccupied();
+  if (l == 1 && r == 1) {
+    // The higher shown score gets the turn; a tie goes to the person, or to a coin between two people.
+    if (GameMode == 1) {
+      if (RightScore < LeftScore)
+        SetLeftTurn();
+      else
+        SetRightTurn();
+    } else if (GameMode == 2) {
+      if (LeftScore < RightScore)
+        SetRightTurn();
+      else
+        SetLeftTurn();
+    } else if (GameMode == 4) {
+      if (LeftScore > RightScore)
+        SetLeftTurn();
+      else if (LeftScore < RightScore)
+        SetRightTurn();
+      else if (Random(2) == 0)
+        SetLeftTurn();
+      else
+        SetRightTurn();
+    }
+  } else if (l == 1 && r >= 2) {
+    SetRightTurn();
+    LeftOnOneRow = 1;
+  } else if (l >= 2 && r == 1) {
+    SetLeftTurn();
+    RightOnOneRow = 1;
+  }
+}
+
+void RegroupArmies() {
+  if (ShotDepth <= 1) RegroupPending = 0;
+  if (LeftRowsOccupied() == 0 || RightRowsOccupied() == 0) return;
+  if (!ArmiesShareARow()) {
+    // A nested shot must not move the rows under the shot that is still flying: the outermost
+    // shot's own call does the regroup.
+    if (ShotDepth > 1) {
+      RegroupPending = 1;
+      return;
+    }
+    LeftReady = 0;
+    RightReady = 0;
+    ShowRegroupNotice();
+    if (!CompactArmy(LeftArmy(), LeftArmyCompact)) return;
+    if (!CompactArmy(RightArmy(), RightArmyCompact)) return;
+    AlignArmies();
+    PlaceCannonsAfterRegroup();
+    Delay(2500);
+    ShowLevelIndicator();
+    LeftReady = 1;
+    LeftLocked = 0;
+    RightLocked = 0;
+    RightReady = 1;
+  }
+  ApplyTurnRules();
+}
+
+void ShowRegroupNotice() {
+  if (BattleStopped) return;
+  TFormM* f = FormM;
+  f->PanelLevel->Visible = false;
+  f->Panelregroeperen->Visible = true;
+  f->Panelregroeperen->Height = 39;
+  f->Panelregroeperen->Width = 290;
+  f->Panelregroeperen->Left = Round((f->Width - 290) / 2.0);
+  f->Panelregroeperen->Top = f->Panel6->Top - 23;
+
+  f->Labelregroeperen->Top = 9;
+  if (Language == 1) f->Labelregroeperen->Caption = "Regrouping of the number armies...";
+  if (Language == 2) f->Labelregroeperen->Caption = "Reagrupación de los ejércitos...";
+  if (Language == 3) f->Labelregroeperen->Caption = "Hergroeperen van de getallenlegers..";
+  if (Language == 5) f->Labelregroeperen->Caption = "Die Armeen werden umgruppiert...";
+  f->Labelregroeperen->Left = Round((290 - f->Labelregroeperen->Width) / 2.5);
+
+  // The picture fills the panel (the platform does not re-align it when the panel is resized).
+  f->Imageregroeperen->SetBounds(0, 0, 290, 39);
+  const bool red = Random(2) == 0;
+  TColor frame;
+  if (red)
+    frame = ColorMode == 1 ? 0x0000FF : 0x1E1ED4;
+  else
+    frame = ColorMode == 1 ? 0xFF0000 : 0xD4201E;
+  TCanvas* canvas = f->Imageregroeperen->Canvas();
+  canvas->Brush->Style = TBrushStyle::bsSolid;
+  canvas->Pen->Color = frame;
+  canvas->Brush->Color = frame;
+  canvas->Rectangle(0, 0, 290, 39);
+  canvas->Pen->Color = clMaroon;
+  canvas->Brush->Color = clMaroon;
+  canvas->Rectangle(5, 5, 285, 34);
+
+  RegroupTune();
+}
+
+void ShowLevelIndicator() {
+  if (BattleStopped) return;
+  TFormM* f = FormM;
+  if (ShowLevelImages == 1 && GameMode != 4 && ColorMode != 1) {
+    f->Levelimage->Visible = true;
+    if (TImage* picture = f->LevelPicture(LevelShown)) picture->Visible = true;
+    f->Levelimage->Top = Round(f->Panel6->Top / 2.0) - 12;
+    f->Levelimage->Left = Round(f->Width / 2.0) - 49;
+    for (int i = 1; i <= 10; ++i) f->LevelPicture(i)->Top = f->Levelimage->Top + 1;
+    TLabel* number = f->Level11enhoger;
+    number->Top = f->Levelimage->Top - 6;
+    number->Left = f->Levelimage->Left + f->Levelimage->Width + 3;
+    auto styleNumber = [&](int raise, TColor color) {
+      number->Top = f->Levelimage->Top - raise;
+      number->Font->Color = color;
+      if (number->Top < 7) number->Top = 7;
+    };
+    if (LevelShown >= 11) {
+      number->Visible = true;
+      number->Caption = IntToStr(LevelShown);
+      styleNumber(6, 0x0077FF);
+    }
+    if (LevelShown >= 12) {
+      number->Font->Size = 15;
+      styleNumber(8, 0x00AAFF);
+    }
+    if (LevelShown >= 14) {
+      number->Font->Size = 17;
+      styleNumber(10, 0x00FFFF);
+    }
+  } else if (ShowLevelImages == 1 && GameMode != 4) {
+    TLabel* number = f->Level11enhoger;
+    TLabel* caption = f->Levellabel16kleuren;
+    const int size = f->Panel6->Top > 20 ? 11 : 9;
+    number->Font->Size = size;
+    caption->Font->Size = size;
+    number->Font->Color = 0x0099FF;
+    caption->Font->Color = 0x0077FF;
+    if (Language == 1) caption->Caption = "Level:";
+    if (Language == 2) caption->Caption = "Nivel:";
+    if (Language == 3 || Language == 5) caption->Caption = "Niveau:";
+    number->Caption = IntToStr(LevelShown);
+    int top = Round(f->Panel6->Top / 2.0) - 12;
+    if (top < 7) top = 7;
+    caption->Top = top;
+    number->Top = top;
+    caption->Left = Round((f->Width - caption->Width) / 2.0 - 12);
+    caption->Visible = true;
+    number->Visible = true;
+    number->Left = caption->Left + caption->Width + 3;
+  } else if (GameMode != 4 && ColorMode != 1) {
+    f->Level1Label->Visible = true;
+    f->Level2Label->Visible = true;
+  }
+  f->Panelregroeperen->Visible = false;
+}
