@@ -249,7 +249,7 @@ void ExitBattle() {
   HideGameOverLabels(f);
 }
 
-void OpenBattleScreen() {
+void OpenBattleScreen(const std::function<void()>& afterShow) {
   if (FormM) Application->FreeLater(FormM);
   FormM = new TFormM(Application);
   for (TLabel* label : {FormM->GameOverLabel1, FormM->GameOverLabel2, FormM->GameOverlabel3,
@@ -261,6 +261,7 @@ void OpenBattleScreen() {
   FormM->Show();
   FormM->LabelLR4->Caption = "0";
   FormM->LabelRR4->Caption = "0";
+  if (afterShow) afterShow();
   std::uint16_t hour = 0, minute = 0, second = 0, sec100 = 0;
   GetTime(hour, minute, second, sec100);
   ScoreClockStart = TimeOfDaySeconds(hour, minute, second, sec100);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/figuremath.h"
+#include "battle/layoutmath.h"
 #include "battle/layoutmath.h"
 #include "battle/state.h"
 
@@ -85,7 +85,7 @@ void DrawDownArrow(TCanvas* canvas, int c, int y, int s) {
 
 void DrawPlus(TCanvas* canvas, int c, int y, int s) {
   const LegendColours col = LegendColoursFor(ColorMode);
-  const int t = Share(s, 11), L = RoundTimes(s, 0.9L), g = RoundTimes(s, 0.1L), k = RoundL(L / 2.0L);
+  const int t = Share(s, 11), L = RoundScaled(s, 0.9L), g = RoundScaled(s, 0.1L), k = RoundL(L / 2.0L);
   const int top = y + g, upper = y + g + k - t, lower = y + g + k + t, bottom = y + g + L;
   Fill(canvas, col.symbolFill,
        {{c - t, top}, {c + t, top}, {c + t, upper}, {c + k, upper}, {c + k, lower}, {c + t, lower}, {c + t, bottom},
@@ -106,7 +106,7 @@ void DrawPlus(TCanvas* canvas, int c, int y, int s) {
 
 void DrawMinus(TCanvas* canvas, int c, int y, int s) {
   const LegendColours col = LegendColoursFor(ColorMode);
-  const int t = Share(s, 11), k = RoundL(RoundTimes(s, 0.9L) / 2.0L);
+  const int t = Share(s, 11), k = RoundL(RoundScaled(s, 0.9L) / 2.0L);
   const int upper = y + k - t + 2, lower = y + k + t + 2;
   Fill(canvas, col.symbolFill, {{c - k, upper}, {c + k, upper}, {c + k, lower}, {c - k, lower}});
   Line(canvas, col.symbolLight, c - k, upper, c + k, upper);

@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "battle/figuremath.h"
+#include "battle/layoutmath.h"
 #include "battle/layoutmath.h"
 #include "battle/shieldfigure.h"
 #include "battle/state.h"
@@ -61,17 +61,17 @@ void SetArmyCaptions(TFormM* f) {
 void StackLabels(const ScorePanel& p, int W, int fontSize) {
   TLabel* const* l = p.labels;
   l[0]->Top = 8;
-  l[1]->Top = l[0]->Top + RoundTimes(l[0]->Height, 1.2L);
-  l[2]->Top = l[1]->Top + RoundTimes(l[1]->Height, 1.3L);
-  l[3]->Top = l[2]->Top + RoundTimes(l[2]->Height, 1.2L);
+  l[1]->Top = l[0]->Top + RoundScaled(l[0]->Height, 1.2L);
+  l[2]->Top = l[1]->Top + RoundScaled(l[1]->Height, 1.3L);
+  l[3]->Top = l[2]->Top + RoundScaled(l[2]->Height, 1.2L);
   for (TLabel* caption : {l[0], l[2]}) caption->Left = RoundL((p.panel->Width - caption->Width) / 2.0L);
   for (TLabel* number : {l[1], l[3]}) number->SetBounds(1, number->Top, W, RoundL(fontSize * 1.5L));
 }
 
 void PanelLayout(TFormM* f, int sideRoom) {
   const ScorePanel panels[] = {LeftPanel(f), RightPanel(f)};
-  const int W = std::min(MaxPanelWidth, RoundTimes(sideRoom, 0.65L));
-  const int H = std::max(MinPanelHeight, RoundTimes(W, 1.3L));
+  const int W = std::min(MaxPanelWidth, RoundScaled(sideRoom, 0.65L));
+  const int H = std::max(MinPanelHeight, RoundScaled(W, 1.3L));
   const int margin = RoundL((sideRoom - W) / 2.0L);
   int top = f->Panel6->Top + 10;
   if (f->Panel6->Height < H + 10) top = RoundL(f->Panel6->Top + f->Panel6->Height / 2.0L - H / 2.0L);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/figuremath.h"
+#include "battle/layoutmath.h"
 #include "battle/layoutmath.h"
 #include "battle/legendfigures.h"
 #include "battle/panels.h"
@@ -101,9 +101,9 @@ void DrawLegendFigures(TCanvas* canvas, const Cap caps[CapCount], int s) {
   }
   const Cap& fire = caps[CapFire];
   DrawKeyCap(canvas, fire.x, fire.y, fire.width, s);
-  const int fireEquals = fire.width == s ? RoundL(fire.x + 1.6L * s) : fire.x + fire.width + RoundTimes(s, 0.55L);
+  const int fireEquals = fire.width == s ? RoundL(fire.x + 1.6L * s) : fire.x + fire.width + RoundScaled(s, 0.55L);
   DrawEqualsSign(canvas, fireEquals, fire.y, s);
-  const int symbolShift = RoundTimes(s, 2.8L);
+  const int symbolShift = RoundScaled(s, 2.8L);
   DrawUpArrow(canvas, caps[CapUp].x + symbolShift, caps[CapUp].y, s);
   DrawDownArrow(canvas, caps[CapDown].x + symbolShift, caps[CapDown].y, s);
   DrawPlus(canvas, caps[CapLarger].x + symbolShift, caps[CapLarger].y, s);
@@ -113,7 +113,7 @@ void DrawLegendFigures(TCanvas* canvas, const Cap caps[CapCount], int s) {
 void PlaceSmallCannon(const ShieldParts& p, const Cap& fire, int s) {
   const int gap = p.side == 1 ? s : RoundL(1.5L * s);
   for (TImage* cannon : {p.cannon256, p.cannon16})
-    cannon->SetBounds(fire.x + fire.width + gap, fire.y + 1, RoundL(29.0L * s / 14), RoundTimes(s, 0.9L));
+    cannon->SetBounds(fire.x + fire.width + gap, fire.y + 1, RoundL(29.0L * s / 14), RoundScaled(s, 0.9L));
   p.cannon16->Visible = ColorMode == 1;
   p.cannon256->Visible = ColorMode != 1;
 }
@@ -182,25 +182,25 @@ const char* EnterKeyName(int language) {
 
 KeyShieldSize KeyShieldSizeFor(int formWidth, int formHeight, int fieldHeight) {
   const int free = RoundL((formHeight - fieldHeight) / 2.0L);
-  const int h = std::min(90, RoundTimes(free, 0.9L));
+  const int h = std::min(90, RoundScaled(free, 0.9L));
   int w = RoundL(h * 170.0L / 90);
-  if (2 * w > RoundTimes(formWidth, 0.9L)) w = RoundTimes(formWidth / 2.0L, 0.9L);
+  if (2 * w > RoundScaled(formWidth, 0.9L)) w = RoundScaled(formWidth / 2.0L, 0.9L);
   return {h, w};
 }
 
 KeyLegendGeometry KeyLegendGeometryFor(int h, int w) {
   KeyLegendGeometry g{};
-  g.s = RoundTimes((h - 19) / 3.0L, 0.69L);
+  g.s = RoundScaled((h - 19) / 3.0L, 0.69L);
   do --g.s;
   while (3 * g.s + 10 >= h - 25);
   const int s = g.s;
   const long double half = (w - 10) / 2.0L;
-  g.x1 = std::max(8, RoundTimes(half, 0.2L));
+  g.x1 = std::max(8, RoundScaled(half, 0.2L));
   g.x2 = RoundL(half + half * 0.2L);
-  g.xf = RoundTimes(w - 10, 0.3L);
+  g.xf = RoundScaled(w - 10, 0.3L);
   g.y1 = h < 90 ? 16 : 10;
-  g.y2 = g.y1 + RoundTimes(g.y1, 0.65L) + s;
-  g.yf = std::min(g.y2 + RoundTimes(g.y1, 0.6L) + s + 3, h - 25 - s);
+  g.y2 = g.y1 + RoundScaled(g.y1, 0.65L) + s;
+  g.yf = std::min(g.y2 + RoundScaled(g.y1, 0.6L) + s + 3, h - 25 - s);
   if (g.y2 + s + 2 > g.yf) {
     g.y1 = 9;
     g.y2 = s + 12;
@@ -227,7 +227,7 @@ void LayoutShields() {
   f->ImageR->SetBounds(0, 0, w, h);
 
   // A lion on each side of each shield, their feet a little above the shield's foot.
-  const bool lionsFit = 2 * w + 4 * LionWidth <= RoundTimes(W, 0.9L);
+  const bool lionsFit = 2 * w + 4 * LionWidth <= RoundScaled(W, 0.9L);
   const struct {
     TImage* lion16;
     TImage* lion256;

@@ -1,5 +1,7 @@
 #include "dialogs/unitl.h"
 
+#include "battle/gameloop.h"
+
 #include "battle/setup.h"
 #include "battle/sound.h"
 #include "battle/unitm.h"
@@ -276,26 +278,11 @@ void TFormLevel::StartGameFromLevelDialog() {
   ColumnsPerArmy = ListedNumber(Edit3->Text, 2, 8, 2);
 
   // The previous battle screen has been hidden since its game ended; it goes once control is back
-  // in the main loop.
-  if (FormM) Application->FreeLater(FormM);
-  FormM = new TFormM(Application);
-  for (TLabel* l : {FormM->GameOverLabel1, FormM->GameOverLabel2, FormM->GameOverlabel3, FormM->GameOverLabeltest})
-    l->Hide();
-  LayoutBattleForm();
-  LeftScore = 0;
-  RightScore = 0;
-  LeftScoreValue = 0.0;
-  RightScoreValue = 0.0;
-  FormM->Show();
-  FormM->LabelLR4->Caption = "0";
-  FormM->LabelRR4->Caption = "0";
-  Hide();
-  SetMainFormEnabled(false);
-  std::uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
-  GetTime(hour, minute, second, hundredths);
-  ScoreClockStart = TimeOfDaySeconds(hour, minute, second, hundredths);
-  GameOverShown = 0;
-  BattleNotBegun = 1;
+  // in the main loop. The dialog steps aside before the score clock starts.
+  OpenBattleScreen([this] {
+    Hide();
+    SetMainFormEnabled(false);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

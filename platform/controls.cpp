@@ -220,6 +220,17 @@ TWinControl::~TWinControl() {
   for (TControl* c : controls_) c->parent_ = nullptr;
 }
 
+void TWinControl::BoundsChanged() {
+  QWidget* client = ClientWidget();
+  if (!client) return;
+  for (TControl* c : controls_) {
+    TAlign align = TAlign::alNone;
+    if (auto* image = dynamic_cast<TImage*>(c)) align = image->Align;
+    if (auto* panel = dynamic_cast<TPanel*>(c)) align = panel->Align;
+    if (align == TAlign::alClient) c->SetBounds(0, 0, client->width(), client->height());
+  }
+}
+
 void TWinControl::AddChild(TControl* c) {
   controls_.push_back(c);
   Restack();

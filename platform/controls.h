@@ -132,6 +132,8 @@ class TWinControl : public TControl {
 
   // Where the children's widgets live (a form's client area, a panel itself).
   virtual QWidget* ClientWidget() const { return widget_; }
+  // Children aligned to the client area follow its size.
+  void BoundsChanged() override;
 
  protected:
   using TControl::TControl;
