@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <algorithm>
 
@@ -13,13 +12,6 @@
 #include "platform/widgets.h"
 
 namespace {
-void ApplyFontInit(TFont& f, const TFontInit& init) {
-  f.Name = init.Name;
-  f.Size = init.Size;
-  f.Color = init.Color;
-  f.Style = init.Style;
-}
-
 Qt::CursorShape CursorShapeOf(TCursor c) {
   switch (c) {
     case TCursor::crHandPoint: return Qt::PointingHandCursor;
@@ -29,22 +21,6 @@ Qt::CursorShape CursorShapeOf(TCursor c) {
   }
 }
 
-QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
-std::string StripAccelerator(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '&') {
-      if (i + 1 < s.size() && s[i + 1] == '&') {
-        out += '&';
-        ++i;
-      }
-      continue;
-    }
-    out += s[i];
-  }
-  return out;
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -358,20 +334,9 @@ TCanvas* TImage::Canvas() {
 void TImage::LoadPicture(const std::string& resource, int width, int height) {
   if (width <= 0) width = Width;
   if (height <= 0) height = Height;
-  QSvgRenderer svg(QString::fromStdString(resource));
-  if (!svg.isValid()) return;  // a missing picture leaves the image empty
-  if (width <= 0 || height <= 0) {
-    const QSize s = svg.defaultSize();
-    width = s.width();
-    height = s.height();
-  }
-  auto img = std::make_unique<QImage>(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
-  img->fill(Qt::transparent);
-  {
-    QPainter p(img.get());
-    svg.render(&p);
-  }
-  bitmap_ = std::move(img);
+  QImage picture = RenderSvg(resource, width, height);
+  if (picture.isNull()) return;  // a missing picture leaves the image empty
+  bitmap_ = std::make_unique<QImage>(std::move(picture));
   if (canvas_) canvas_->SetImage(bitmap_.get());
   Invalidate();
 }
@@ -573,8 +538,7 @@ TButton::TButton(TComponent* owner, TWinControl* parent, const Init& init)
   Caption.SetQuiet(init.Caption);
   TabStop.SetQuiet(init.TabStop);
   ApplyFontInit(font_, init.Font);
-  auto* b = new QPushButton(QString::fromStdString(Caption()).replace("&&", "\x01").replace("&", "").replace("\x01", "&"),
-                            parent ? parent->ClientWidget() : nullptr);
+  auto* b = new QPushButton(QString::fromStdString(StripAccelerator(Caption)), parent ? parent->ClientWidget() : nullptr);
   b->setFocusPolicy(init.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
   b->setFont(font_.ToQFont());
   b->setAutoDefault(false);

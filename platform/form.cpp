@@ -76,10 +76,7 @@ void TForm::ApplyInit(const Init& init) {
   Height.SetQuiet(init.Height);
   Caption = init.Caption;
   Color = init.Color;
-  Font->Name = init.Font.Name;
-  Font->Size = init.Font.Size;
-  Font->Color = init.Font.Color;
-  Font->Style = init.Font.Style;
+  ApplyFontInit(font_, init.Font);
   BorderIcons = init.BorderIcons;
   Position = init.Position;
   KeyPreview = init.KeyPreview;

@@ -7,36 +7,14 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
-#include <QSvgRenderer>
 
 #include "platform/form.h"
 #include "platform/widgets.h"
 
 namespace {
-void ApplyFontInit(TFont& f, const TFontInit& init) {
-  f.Name = init.Name;
-  f.Size = init.Size;
-  f.Color = init.Color;
-  f.Style = init.Style;
-}
-
 QString CaptionText(const std::string& s) { return QString::fromStdString(s); }
 
-QImage RenderGlyph(const std::string& resource, int w, int h) {
-  QSvgRenderer svg(QString::fromStdString(resource));
-  if (!svg.isValid()) return {};
-  if (w <= 0 || h <= 0) {
-    w = svg.defaultSize().width();
-    h = svg.defaultSize().height();
-  }
-  QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  svg.render(&p);
-  return img;
-}
 
-QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // The old edit box: a 2-pixel sunken border and no inner padding, so small boxes still show their text.
 void StyleEdit(QWidget* w, TColor back, TColor text, bool border) {
@@ -128,7 +106,7 @@ TBitBtn::TBitBtn(TComponent* owner, TWinControl* parent, const Init& init)
       Kind(init.Kind) {
   if (!init.Glyph.empty()) {
     if (auto* b = qobject_cast<QAbstractButton*>(widget_.data())) {
-      const QImage g = RenderGlyph(init.Glyph, init.GlyphWidth, init.GlyphHeight);
+      const QImage g = RenderSvg(init.Glyph, init.GlyphWidth, init.GlyphHeight);
       b->setIcon(QIcon(QPixmap::fromImage(g)));
       b->setIconSize(g.size());
     }
@@ -223,7 +201,7 @@ TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent, const Init& i
   Caption.SetQuiet(init.Caption);
   ApplyFontInit(font_, init.Font);
   if (!init.Glyph.empty()) {
-    QImage g = RenderGlyph(init.Glyph, init.GlyphWidth, init.GlyphHeight);
+    QImage g = RenderSvg(init.Glyph, init.GlyphWidth, init.GlyphHeight);
     if (!g.isNull()) glyph_ = std::make_unique<QImage>(std::move(g));
   }
   AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
@@ -269,7 +247,7 @@ void TSpeedButton::PaintControl(QPainter& p) {
   }
   p.setFont(font_.ToQFont());
   p.setPen(QtColor(Enabled ? font_.Color() : clGray));
-  QString t = CaptionText(Caption).replace("&&", "\x01").replace("&", "").replace("\x01", "&");
+  const QString t = QString::fromStdString(StripAccelerator(Caption));
   p.drawText(QRect(textLeft + shift, shift, w - textLeft, h), Qt::AlignCenter, t);
 }
 

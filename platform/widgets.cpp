@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
 
 #include "platform/capture.h"
 #include "platform/controls.h"
@@ -21,6 +23,44 @@ TMouseButton ButtonFromQt(Qt::MouseButton b) {
   }
 }
 }  // namespace
+
+void ApplyFontInit(TFont& f, const TFontInit& init) {
+  f.Name = init.Name;
+  f.Size = init.Size;
+  f.Color = init.Color;
+  f.Style = init.Style;
+}
+
+QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+std::string StripAccelerator(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '&') {
+      if (i + 1 < s.size() && s[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+QImage RenderSvg(const std::string& resource, int w, int h) {
+  QSvgRenderer svg(QString::fromStdString(resource));
+  if (!svg.isValid()) return {};
+  if (w <= 0 || h <= 0) {
+    w = svg.defaultSize().width();
+    h = svg.defaultSize().height();
+  }
+  QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  svg.render(&p);
+  return img;
+}
 
 TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
   TShiftState s = 0;

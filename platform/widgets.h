@@ -3,6 +3,7 @@
 // event bridge that turns Qt's input events into the components' handlers.
 #include <QObject>
 #include <QWidget>
+#include <string>
 
 #include "platform/types.h"
 
@@ -35,6 +36,19 @@ class EventBridge : public QObject {
  private:
   TControl* control_;
 };
+
+struct TFontInit;
+class TFont;
+class QImage;
+class QColor;
+
+// Small pieces the components share.
+void ApplyFontInit(TFont& f, const TFontInit& init);
+QColor QtColor(TColor c);
+// A caption as shown: '&' marks the next letter as an accelerator; "&&" is a literal '&'.
+std::string StripAccelerator(const std::string& s);
+// Renders an SVG resource at w x h pixels (0: its own size); a null image when it cannot be read.
+QImage RenderSvg(const std::string& resource, int w, int h);
 
 TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton);
 // The component that owns a widget, if any.
