@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "battle/state.h"
 #include "platform/application.h"
 #include "shell/helpstep.h"
@@ -37,4 +42,18 @@ TEST(HelpStep, ChoosesTheFileByLanguageAndKeepsTheLastForOthers) {
     EXPECT_EQ(help.context, s.context);
   }
   Language = saved;
+}
+
+TEST(HelpStep, TheFiveFilesLieBesideTheProgram) {
+  // The test programs live one folder below the program itself.
+  const QDir programDir(QCoreApplication::applicationDirPath() + "/..");
+  ASSERT_TRUE(QFileInfo::exists(programDir.filePath("zanbor"))) << programDir.absolutePath().toStdString();
+  for (int language : {1, 2, 3, 5, 6}) {
+    QFile f(programDir.filePath(HelpFileForLanguage(language)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << HelpFileForLanguage(language);
+    const QByteArray text = f.readAll();
+    for (int context : {0, 2, 3, 4, 5})
+      EXPECT_TRUE(text.contains(QByteArray("name=\"context-") + QByteArray::number(context) + "\""))
+          << HelpFileForLanguage(language) << " context " << context;
+  }
 }
