@@ -64,3 +64,22 @@ void TopmostLeftRow(int& row) { Topmost(LeftRowHasSoldier, LeftCannonRow, row); 
 void TopmostRightRow(int& row) { Topmost(RightRowHasSoldier, RightCannonRow, row); }
 void BottommostLeftRow(int& row) { Bottommost(LeftRowHasSoldier, LeftCannonRow, row); }
 void BottommostRightRow(int& row) { Bottommost(RightRowHasSoldier, RightCannonRow, row); }
+
+bool FindSoldierFrom(int from, int step, int row, int& col) {
+  for (int c = from; step < 0 ? c >= 1 : c <= LastColumn(); c += step) {
+    if (ArmyGrid[c][row] != 0) {
+      col = c;
+      return true;
+    }
+  }
+  return false;
+}
+
+int FrontColumn(int side, int row) {
+  int col = 0;
+  if (side == 1)
+    FindSoldierFrom(LeftArmyFront(), -1, row, col);
+  else
+    FindSoldierFrom(RightArmyFront(), +1, row, col);
+  return col;
+}

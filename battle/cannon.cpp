@@ -74,19 +74,6 @@ void Enable(TTimer* timer, bool on) {
   if (timer) timer->Enabled = on;
 }
 
-// The column of the side's front soldier in a row, 0 when the row holds none of its soldiers.
-int FrontColumn(int side, int row) {
-  const int n = ColumnsPerArmy;
-  if (side == 1) {
-    for (int c = n; c >= 1; --c)
-      if (ArmyGrid[c][row] != 0) return c;
-  } else {
-    for (int c = n + 1; c <= 2 * n; ++c)
-      if (ArmyGrid[c][row] != 0) return c;
-  }
-  return 0;
-}
-
 // Draws a cell as the grid holds it now: the rows under a glide box may have changed meanwhile.
 void RedrawCellFromGrid(int col, int row) {
   const int value = ArmyGrid[col][row];
@@ -180,31 +167,23 @@ void GlideTick(int side, TTimer* timer) {
   }
 }
 
+// The nearest row from `row` on to the field's edge (step -1 up, +1 down) holding soldiers of `side`.
+bool FindSoldierRow(int side, int step, int& col, int& row) {
+  for (int r = row + step; step < 0 ? r >= 1 : r <= Rows; r += step) {
+    const int front = FrontColumn(side, r);
+    if (front != 0) {
+      col = front;
+      row = r;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-bool FindSoldierAbove(int side, int& col, int& row) {
-  for (int r = row - 1; r >= 1; --r) {
-    const int front = FrontColumn(side, r);
-    if (front != 0) {
-      col = front;
-      row = r;
-      return true;
-    }
-  }
-  return false;
-}
-
-bool FindSoldierBelow(int side, int& col, int& row) {
-  for (int r = row + 1; r <= Rows; ++r) {
-    const int front = FrontColumn(side, r);
-    if (front != 0) {
-      col = front;
-      row = r;
-      return true;
-    }
-  }
-  return false;
-}
+bool FindSoldierAbove(int side, int& col, int& row) { return FindSoldierRow(side, -1, col, row); }
+bool FindSoldierBelow(int side, int& col, int& row) { return FindSoldierRow(side, +1, col, row); }
 
 void MoveCannon(int direction, int side) {
   if (BattleStopped) return;
@@ -252,25 +231,8 @@ void LeftNumberSmaller() { ChangeNumber(1, -1); }
 void RightNumberLarger() { ChangeNumber(2, +1); }
 void RightNumberSmaller() { ChangeNumber(2, -1); }
 
-bool FindLeftSoldierInRow(int& col) {
-  for (int c = LeftCannonColumn; c >= 1; --c) {
-    if (ArmyGrid[c][LeftCannonRow] != 0) {
-      col = c;
-      return true;
-    }
-  }
-  return false;
-}
-
-bool FindRightSoldierInRow(int& col) {
-  for (int c = RightCannonColumn; c <= 2 * ColumnsPerArmy; ++c) {
-    if (ArmyGrid[c][RightCannonRow] != 0) {
-      col = c;
-      return true;
-    }
-  }
-  return false;
-}
+bool FindLeftSoldierInRow(int& col) { return FindSoldierFrom(LeftCannonColumn, -1, LeftCannonRow, col); }
+bool FindRightSoldierInRow(int& col) { return FindSoldierFrom(RightCannonColumn, +1, RightCannonRow, col); }
 
 namespace {
 

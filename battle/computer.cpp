@@ -25,10 +25,7 @@ constexpr double CounterFallback = 7000.0;
 bool Over(unsigned battle) { return BattleStopped == 1 || BattleGeneration != battle; }
 
 void ReleaseBothSides() {
-  LeftLocked = 0;
-  LeftReady = 1;
-  RightLocked = 0;
-  RightReady = 1;
+  FreeBothSides();
   FaceOffSide = 0;
 }
 

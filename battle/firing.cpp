@@ -207,21 +207,7 @@ void RightFire() { Fire(RightSide); }
 
 bool FindFrontSoldier(int side, int& col) {
   if (BattleStopped == 1) return false;
-  const int n = ColumnsPerArmy;
-  col = 0;
-  if (side == LeftSide) {
-    for (int c = n + 1; c <= 2 * n; ++c)
-      if (ArmyGrid[c][LeftCannonRow] != 0) {
-        col = c;
-        break;
-      }
-  } else {
-    for (int c = n; c >= 1; --c)
-      if (ArmyGrid[c][RightCannonRow] != 0) {
-        col = c;
-        break;
-      }
-  }
+  col = FrontColumn(side == LeftSide ? RightSide : LeftSide, CannonRow(side));
   return col != 0;
 }
 

@@ -47,3 +47,8 @@ void TopmostLeftRow(int& row);
 void TopmostRightRow(int& row);
 void BottommostLeftRow(int& row);
 void BottommostRightRow(int& row);
+// The first soldier in `row` from column `from` on to the grid's edge (step -1 towards column 1, +1
+// towards the last column): true with its column in `col`; false, `col` untouched, when there is none.
+bool FindSoldierFrom(int from, int step, int row, int& col);
+// The column of an army's front soldier in a row (side 1 left, 2 right), 0 when the row holds none.
+int FrontColumn(int side, int row);

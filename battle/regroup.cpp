@@ -132,6 +132,17 @@ void RegroupTune() {
   NoSound();
 }
 
+// `side` may change its number and is ready; the other side is locked, waits, and is the one blocked
+// in a face-off.
+void GiveTurn(int side) {
+  const bool left = side == 1;
+  (left ? LeftLocked : RightLocked) = 0;
+  (left ? LeftReady : RightReady) = 1;
+  (left ? RightLocked : LeftLocked) = 1;
+  (left ? RightReady : LeftReady) = 0;
+  FaceOffSide = left ? 2 : 1;
+}
+
 }  // namespace
 
 bool ArmiesShareARow() {
@@ -159,20 +170,14 @@ void AlignArmies() {
   if (rb < lb && rt < lt) SlideDown(RightArmy(), lb - rb, lb, rt);
 }
 
-void SetLeftTurn() {
+void SetLeftTurn() { GiveTurn(1); }
+void SetRightTurn() { GiveTurn(2); }
+
+void FreeBothSides() {
   LeftLocked = 0;
   LeftReady = 1;
-  RightLocked = 1;
-  RightReady = 0;
-  FaceOffSide = 2;
-}
-
-void SetRightTurn() {
   RightLocked = 0;
   RightReady = 1;
-  LeftLocked = 1;
-  LeftReady = 0;
-  FaceOffSide = 1;
 }
 
 void ApplyTurnRules() {
@@ -228,10 +233,7 @@ void RegroupArmies() {
     PlaceCannonsAfterRegroup();
     Delay(2500);
     ShowLevelIndicator();
-    LeftReady = 1;
-    LeftLocked = 0;
-    RightLocked = 0;
-    RightReady = 1;
+    FreeBothSides();
   }
   ApplyTurnRules();
 }

@@ -15,5 +15,8 @@ void ShowLevelIndicator();
 // The two turn settings: one side may change its number and is ready, the other is locked.
 void SetLeftTurn();   // LeftLocked 0, LeftReady 1, RightLocked 1, RightReady 0, FaceOffSide 2
 void SetRightTurn();  // RightLocked 0, RightReady 1, LeftLocked 1, LeftReady 0, FaceOffSide 1
+// Both sides may change their number and are ready (LeftLocked 0, LeftReady 1, RightLocked 0,
+// RightReady 1); FaceOffSide stays.
+void FreeBothSides();
 // The turn rules on the rows each army holds (the last step of RegroupArmies).
 void ApplyTurnRules();

@@ -9,9 +9,9 @@
 #include "battle/grid.h"
 #include "battle/state.h"
 #include "battle/unitm.h"
-#include "support/battle_fixture.h"
 #include "support/battle_invariants.h"
 #include "support/battle_script.h"
+#include "support/drawn_battle_fixture.h"
 
 namespace {
 
@@ -29,40 +29,13 @@ const std::vector<std::string> kField = {
     "3214|....",  // 6
 };
 
-class CannonTest : public BattleFixture {
+class CannonTest : public DrawnBattleFixture {
  protected:
-  void SetUp() override {
-    BattleFixture::SetUp();
-    ColorMode = 2;
-    SoundOn = 1;
-    ShotDepth = 0;
-    ResetCannonMoves();
-  }
-  void TearDown() override {
-    BattleStopped = 0;
-    ResetCannonMoves();
-    BattleFixture::TearDown();
-  }
-
-  // A field drawn as the set-up draws it.
-  void DrawnField(const std::vector<std::string>& rows) {
-    Battle(Field(rows));
-    for (int c = 1; c <= 2 * ColumnsPerArmy; ++c)
-      for (int r = 1; r <= Rows; ++r) {
-        if (ArmyGrid[c][r] != 0)
-          DrawSoldier(ArmyGrid[c][r], c, r);
-        else
-          DrawEmptyCell(c, r);
-      }
-  }
-
   // A drawn field with the cannons on the fronts of the given rows.
   void Start(const std::vector<std::string>& rows, int leftRow, int rightRow) {
     DrawnField(rows);
-    LeftCannonRow = leftRow;
-    LeftCannonColumn = ArmyFront(1, leftRow);
-    RightCannonRow = rightRow;
-    RightCannonColumn = ArmyFront(2, rightRow);
+    PlaceCannon(1, leftRow);
+    PlaceCannon(2, rightRow);
     DrawCannon(ArmyGrid[LeftCannonColumn][LeftCannonRow], LeftCannonColumn, LeftCannonRow);
     DrawCannon(ArmyGrid[RightCannonColumn][RightCannonRow], RightCannonColumn, RightCannonRow);
   }
@@ -77,7 +50,6 @@ class CannonTest : public BattleFixture {
     const auto& m = fakes->tones.messageBeeps;
     return static_cast<int>(std::count(m.begin(), m.end(), 0xFFFFu));
   }
-  const std::vector<Tone>& Tones() const { return fakes->tones.beeps; }
 
   static void Tick(void (TFormM::*handler)(), int times = 1) {
     for (int i = 0; i < times; ++i) (FormM->*handler)();

@@ -12,48 +12,33 @@
 #include "battle/sound.h"
 #include "battle/state.h"
 #include "battle/unitm.h"
-#include "support/battle_fixture.h"
 #include "support/battle_invariants.h"
 #include "support/battle_script.h"
+#include "support/drawn_battle_fixture.h"
 
 namespace {
 
-class RegroupTest : public BattleFixture {
+class RegroupTest : public DrawnBattleFixture {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    ColorMode = 2;
-    SoundOn = 1;
+    DrawnBattleFixture::SetUp();
     Language = 1;
-    ShotDepth = 0;
     RegroupPending = 0;
     ShowLevelImages = 1;
-    ResetCannonMoves();
   }
   void TearDown() override {
-    BattleStopped = 0;
     ShotDepth = 0;
     RegroupPending = 0;
     Language = 1;
     ColorMode = 2;
-    ResetCannonMoves();
-    BattleFixture::TearDown();
+    DrawnBattleFixture::TearDown();
   }
 
-  // A drawn field with the cannons on the fronts of the given rows.
+  // A drawn field with the cannons on the fronts of the given rows (the cannons themselves not drawn).
   void Start(const std::vector<std::string>& rows, int leftRow, int rightRow, int mode = 4) {
-    Battle(Field(rows), 1, mode);
-    for (int c = 1; c <= 2 * ColumnsPerArmy; ++c)
-      for (int r = 1; r <= Rows; ++r) {
-        if (ArmyGrid[c][r] != 0)
-          DrawSoldier(ArmyGrid[c][r], c, r);
-        else
-          DrawEmptyCell(c, r);
-      }
-    LeftCannonRow = leftRow;
-    LeftCannonColumn = ArmyFront(1, leftRow);
-    RightCannonRow = rightRow;
-    RightCannonColumn = ArmyFront(2, rightRow);
+    DrawnField(rows, mode);
+    PlaceCannon(1, leftRow);
+    PlaceCannon(2, rightRow);
     FormM->Panel6->Top = 80;
   }
 
@@ -80,8 +65,6 @@ class RegroupTest : public BattleFixture {
     RightReady = Flag(f[3]);
     FaceOffSide = f[4];
   }
-
-  const std::vector<Tone>& Tones() const { return fakes->tones.beeps; }
 };
 
 const std::vector<int> kLeftTurn = {0, 1, 1, 0, 2};

@@ -17,6 +17,7 @@
 #include "battle/unitm.h"
 #include "platform/controls.h"
 #include "support/battle_fixture.h"
+#include "support/battle_invariants.h"
 
 enum class Key { Up, Down, Larger, Smaller, Fire };
 
@@ -44,28 +45,6 @@ class ShotFixture : public BattleFixture {
     RegroupPending = 0;
     LeftShooting = RightShooting = 0;
     CountSoldiers();
-  }
-
-  // Puts a cannon on the front soldier of a row.
-  static void PlaceCannon(int side, int row) {
-    const int n = ColumnsPerArmy;
-    if (side == 1) {
-      LeftCannonRow = row;
-      LeftCannonColumn = 0;
-      for (int c = n; c >= 1; --c)
-        if (ArmyGrid[c][row] != 0) {
-          LeftCannonColumn = c;
-          break;
-        }
-    } else {
-      RightCannonRow = row;
-      RightCannonColumn = 0;
-      for (int c = n + 1; c <= 2 * n; ++c)
-        if (ArmyGrid[c][row] != 0) {
-          RightCannonColumn = c;
-          break;
-        }
-    }
   }
 
   static std::vector<int> Row(int r) {
@@ -104,45 +83,9 @@ class ShotFixture : public BattleFixture {
   // In every row each army is one unbroken block of even length from its back; each cannon stands on
   // its own army's front soldier of its row; the counts equal the cells.
   static ::testing::AssertionResult ArmiesIntact(bool checkCounts = true) {
-    const int n = ColumnsPerArmy;
-    int left = 0, right = 0;
-    std::ostringstream why;
-    for (int r = 1; r <= Rows; ++r) {
-      int l = 0;
-      while (l < n && ArmyGrid[l + 1][r] != 0) ++l;
-      for (int c = l + 1; c <= n; ++c)
-        if (ArmyGrid[c][r] != 0) why << "left row " << r << " has a gap; ";
-      if (l % 2 != 0) why << "left row " << r << " holds an odd block; ";
-      int k = 0;
-      while (k < n && ArmyGrid[2 * n - k][r] != 0) ++k;
-      for (int c = n + 1; c <= 2 * n - k; ++c)
-        if (ArmyGrid[c][r] != 0) why << "right row " << r << " has a gap; ";
-      if (k % 2 != 0) why << "right row " << r << " holds an odd block; ";
-      for (int c = 1; c <= n; ++c) left += ArmyGrid[c][r] != 0;
-      for (int c = n + 1; c <= 2 * n; ++c) right += ArmyGrid[c][r] != 0;
-    }
-    auto front = [n](int side, int row) {
-      if (side == 1) {
-        for (int c = n; c >= 1; --c)
-          if (ArmyGrid[c][row] != 0) return c;
-      } else {
-        for (int c = n + 1; c <= 2 * n; ++c)
-          if (ArmyGrid[c][row] != 0) return c;
-      }
-      return 0;
-    };
-    if (left > 0 && (LeftCannonRow < 1 || LeftCannonRow > Rows || front(1, LeftCannonRow) != LeftCannonColumn ||
-                     LeftCannonColumn == 0))
-      why << "left cannon at (" << LeftCannonColumn << ", " << LeftCannonRow << ") is not on a front; ";
-    if (right > 0 && (RightCannonRow < 1 || RightCannonRow > Rows ||
-                      front(2, RightCannonRow) != RightCannonColumn || RightCannonColumn == 0))
-      why << "right cannon at (" << RightCannonColumn << ", " << RightCannonRow << ") is not on a front; ";
-    if (checkCounts && (left != LeftSoldierCount || right != RightSoldierCount))
-      why << "counts " << LeftSoldierCount << "/" << RightSoldierCount << " but cells " << left << "/" << right
-          << "; ";
-    const std::string s = why.str();
-    if (s.empty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << s << Picture();
+    const std::string why = BattleInvariantBreach(checkCounts);
+    if (why.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << why << Picture();
   }
 
   static std::string Picture() {

@@ -10,6 +10,7 @@
 #include "battle/state.h"
 #include "battle/unitm.h"
 #include "platform/application.h"
+#include "support/battle_invariants.h"
 #include "support/fakes.h"
 
 class BattleFixture : public ::testing::Test {
@@ -59,6 +60,12 @@ class BattleFixture : public ::testing::Test {
     LeftScoreValue = RightScoreValue = 0.0;
   }
   TPanel* Panel6() { return FormM->Panel6; }
+
+  // Puts a cannon (1 left, 2 right) on the front soldier of a row; column 0 when the row holds none.
+  static void PlaceCannon(int side, int row) {
+    (side == 1 ? LeftCannonRow : RightCannonRow) = row;
+    (side == 1 ? LeftCannonColumn : RightCannonColumn) = ArmyFront(side, row);
+  }
 
   std::unique_ptr<FakeServices> fakes;
 };

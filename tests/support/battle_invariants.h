@@ -28,32 +28,39 @@ inline int ArmyFront(int side, int row) {
   return 0;
 }
 
-// A description of the first broken rule; empty when the battle is in shape.
-inline std::string BattleInvariantBreach() {
+// Every broken rule, each followed by "; ", or empty when the battle is in shape. With checkCounts the
+// soldier counts must also equal the cells.
+inline std::string BattleInvariantBreach(bool checkCounts = false) {
   const int n = ColumnsPerArmy;
+  std::string why;
   for (int r = 1; r <= Rows; ++r) {
     for (int side = 1; side <= 2; ++side) {
+      const std::string army = side == 1 ? "left" : "right";
       // Walk from the army's back towards its front: soldiers first, then only empty cells.
       int length = 0;
-      bool ended = false;
+      bool ended = false, gap = false;
       for (int i = 0; i < n; ++i) {
         const int c = side == 1 ? 1 + i : 2 * n - i;
-        if (ArmyGrid[c][r] == 0) {
+        if (ArmyGrid[c][r] == 0)
           ended = true;
-        } else if (ended) {
-          return "row " + std::to_string(r) + ": gap in the " + (side == 1 ? "left" : "right") + " army";
-        } else {
+        else if (ended)
+          gap = true;
+        else
           ++length;
-        }
       }
-      if (length % 2 != 0) return "row " + std::to_string(r) + ": odd block of the " + (side == 1 ? "left" : "right");
+      if (gap) why += "row " + std::to_string(r) + ": gap in the " + army + " army; ";
+      if (length % 2 != 0) why += "row " + std::to_string(r) + ": odd block of the " + army + " army; ";
     }
   }
-  if (ArmyCells(1) > 0 && (LeftCannonColumn != ArmyFront(1, LeftCannonRow) || LeftCannonColumn == 0))
-    return "left cannon at (" + std::to_string(LeftCannonColumn) + ", " + std::to_string(LeftCannonRow) +
-           ") is not on its row's front";
-  if (ArmyCells(2) > 0 && (RightCannonColumn != ArmyFront(2, RightCannonRow) || RightCannonColumn == 0))
-    return "right cannon at (" + std::to_string(RightCannonColumn) + ", " + std::to_string(RightCannonRow) +
-           ") is not on its row's front";
-  return "";
+  for (int side = 1; side <= 2; ++side) {
+    const int col = side == 1 ? LeftCannonColumn : RightCannonColumn;
+    const int row = side == 1 ? LeftCannonRow : RightCannonRow;
+    if (ArmyCells(side) > 0 && (row < 1 || row > Rows || col == 0 || ArmyFront(side, row) != col))
+      why += std::string(side == 1 ? "left" : "right") + " cannon at (" + std::to_string(col) + ", " +
+             std::to_string(row) + ") is not on its row's front; ";
+  }
+  if (checkCounts && (ArmyCells(1) != LeftSoldierCount || ArmyCells(2) != RightSoldierCount))
+    why += "counts " + std::to_string(LeftSoldierCount) + "/" + std::to_string(RightSoldierCount) + " but cells " +
+           std::to_string(ArmyCells(1)) + "/" + std::to_string(ArmyCells(2)) + "; ";
+  return why;
 }
