@@ -1,14 +1,15 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
 PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev libasound2-dev \
-            fonts-wine fonts-liberation2 fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb
+            fonts-wine fonts-liberation2 fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb \
+            clang libclang-rt-14-dev
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build build-test bench clean
+.PHONY: run test setup build build-test bench clean fuzz-smoke
 
 run: build
 	cd build && ./zanbor
 
-test: build build-test
+test: build build-test fuzz-smoke
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 setup:
@@ -32,10 +33,23 @@ build-test: setup
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANBOR_TESTS=ON -DZANBOR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 
+# A bounded run of the settings fuzz target over its seed corpus; new inputs go to build-fuzz/corpus.
+fuzz-smoke: setup
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=/usr/bin/clang++ -DZANBOR_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_settings
+	mkdir -p build-fuzz/corpus
+	build-fuzz/fuzz/fuzz_settings -max_total_time=30 -print_final_stats=1 build-fuzz/corpus fuzz/corpus/settings
+
 bench: setup
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANBOR_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	cd build-bench && for b in bench/bench_*; do QT_QPA_PLATFORM=offscreen ./$$b; done
+	@cd build-bench && missed=""; \
+	for b in bench/bench_*; do \
+	    [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	    echo "== $$b"; QT_QPA_PLATFORM=offscreen ./$$b || missed="$$missed $${b#bench/}"; \
+	done; \
+	echo "== bench/startup_ratio.sh"; ../bench/startup_ratio.sh bench/bench_startup || missed="$$missed startup_ratio.sh"; \
+	if [ -n "$$missed" ]; then echo "Goals missed by:$$missed (see docs/benchmarks.md)"; exit 1; fi
 
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-bench build-fuzz

@@ -1,6 +1,7 @@
 #include "shell/settingsfile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +81,29 @@ mode_t ModeForNewFile(const struct stat* old) {
   return 0666 & ~mask;
 }
 
+constexpr char TemporarySuffix[] = ".new-XXXXXX";
+
+// A save cut off (the program killed, the power gone) leaves its temporary file behind. The next
+// save removes those that no running save holds: each save keeps its own locked until its rename.
+void RemoveLeftoverTemporaries(const std::string& folder, const std::string& fileName) {
+  const std::string prefix = fileName + ".new-";
+  const std::size_t length = fileName.size() + (sizeof TemporarySuffix - 1);
+  std::vector<fs::path> leftovers;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (entry.size() == length && entry.compare(0, prefix.size(), prefix) == 0) leftovers.push_back(it->path());
+  }
+  for (const fs::path& leftover : leftovers) {
+    int fd = ::open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlink(leftover.c_str());
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 std::string FindFileNoCase(const std::string& dir, const std::string& name) {
@@ -129,18 +153,22 @@ TIoStatus ReplaceFile(const std::string& path, const std::uint8_t* data, std::si
   }
 
   std::string folder = FolderOf(path);
-  std::string pattern = (fs::path(folder) / (fs::path(path).filename().string() + ".new-XXXXXX")).string();
+  const std::string fileName = fs::path(path).filename().string();
+  RemoveLeftoverTemporaries(folder, fileName);
+  std::string pattern = (fs::path(folder) / (fileName + TemporarySuffix)).string();
   std::vector<char> temp(pattern.begin(), pattern.end());
   temp.push_back('\0');
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return IoStatusFromErrno(errno);
+  ::flock(fd, LOCK_EX);  // tells a later save that this file is no leftover
 
   int err = 0;
   if (::fchmod(fd, ModeForNewFile(exists ? &old : nullptr)) != 0) err = errno;
   if (err == 0) err = WriteAll(fd, data, size);
   if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && ::rename(temp.data(), path.c_str()) != 0) err = errno;
+  // Closed only after the rename, which keeps the lock on to the end; the data is synced already.
+  ::close(fd);
   if (err != 0) {
     ::unlink(temp.data());
     return IoStatusFromErrno(err);

@@ -1,0 +1,287 @@
+#include "program.h"
+
+#include <unistd.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "battle/handover.h"
+#include "battle/state.h"
+#include "battle/unitm.h"
+#include "dialogs/uniths.h"
+#include "dialogs/unitl.h"
+#include "dialogs/unitopt.h"
+#include "platform/stdctrls.h"
+#include "platform/widgets.h"
+#include "shell/mainlayout.h"
+#include "shell/settings.h"
+#include "shell/settingsfile.h"
+#include "shell/startup.h"
+#include "shell/unitbg.h"
+#include "shell/unitp.h"
+
+namespace fs = std::filesystem;
+
+namespace e2e {
+
+bool RecordingHelp::ShowHelp(const std::string& file, int context) {
+  shown.emplace_back(fs::path(file).filename().string(), context);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+GamePump::GamePump(FakeClock& clock) : ScriptedPump(clock), clock_(clock) { qApp->installEventFilter(this); }
+GamePump::~GamePump() { qApp->removeEventFilter(this); }
+
+// The program's timers are the only parentless QTimers; their real ticks are dropped, the fake
+// clock gives them instead.
+bool GamePump::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Timer) return false;
+  auto* timer = qobject_cast<QTimer*>(watched);
+  return timer && !timer->parent();
+}
+
+void GamePump::ProcessPending() {
+  ScriptedPump::ProcessPending();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  TrackTimers();
+  for (auto& [timer, due] : due_) {
+    if (due == 0 || clock_.now < due) continue;
+    due = clock_.now + static_cast<std::uint32_t>(std::max(1, static_cast<int>(timer->Interval)));
+    if (timer->OnTimer) timer->OnTimer();
+    TrackTimers();
+    break;  // a tick may change the screen; one per round, as a message loop gives them
+  }
+  if (person && clock_.now >= personDue_ && !inPerson_) {
+    personDue_ = clock_.now + personEveryMs;
+    inPerson_ = true;
+    person();
+    inPerson_ = false;
+  }
+}
+
+void GamePump::WaitForEvents(int timeoutMs) {
+  std::uint32_t target = clock_.now + static_cast<std::uint32_t>(std::max(0, timeoutMs));
+  for (const auto& [timer, due] : due_)
+    if (due != 0 && due < target) target = std::max(clock_.now, due);
+  if (person && !inPerson_ && personDue_ < target) target = std::max(clock_.now, personDue_);
+  ScriptedPump::WaitForEvents(static_cast<int>(target - clock_.now));
+}
+
+// An enabled timer first ticks one interval after it was seen enabled.
+void GamePump::TrackTimers() {
+  if (FormM != form_) {
+    form_ = FormM;
+    due_.clear();
+  }
+  if (!form_) return;
+  for (TTimer* t : {form_->TimerSpeler1, form_->TimerSpeler2, form_->Timer2Speler1, form_->Timer2Speler2,
+                    form_->TimerGameOver}) {
+    std::uint32_t& due = due_[t];
+    if (!t->Enabled)
+      due = 0;
+    else if (due == 0)
+      due = clock_.now + static_cast<std::uint32_t>(std::max(1, static_cast<int>(t->Interval)));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+ProgramFolder::ProgramFolder(const TSettingsRecord& settings) : home_(fs::current_path().string()) {
+  std::string pattern = (fs::temp_directory_path() / "zanbor-e2e-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw fs::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+  dir_ = pattern;
+  fs::current_path(dir_);
+  const TSettingsBytes bytes = SettingsRecordToBytes(settings);
+  if (!ReplaceFile(SettingsFileName, bytes.data(), bytes.size()).Ok()) ADD_FAILURE() << "no settings file";
+}
+
+ProgramFolder::~ProgramFolder() {
+  fs::current_path(home_);
+  std::error_code ignored;
+  fs::remove_all(dir_, ignored);
+}
+
+std::vector<std::uint8_t> ProgramFolder::SettingsBytes() const {
+  std::ifstream in(fs::path(dir_) / SettingsFileName, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// ---------------------------------------------------------------------------------------------
+Program::Program(const TSettingsRecord& settings) : folder_(settings) {
+  InitPlatform();
+  savedApplication_ = Application;
+  Application = &app_;
+  InitPlatform();  // our application object learns the program's folder
+  Screen->SetSizeForTests(1024, 768);
+  fakes_ = std::make_unique<FakeServices>();
+  pump_ = std::make_unique<GamePump>(fakes_->clock);
+  Services::SetPump(pump_.get());
+  Services::SetHelp(&help_);
+  Services::SetShell(&shell_);
+}
+
+Program::~Program() {
+  app_.OnIdle = nullptr;
+  // Last created first, while the application object stands.
+  TForm* forms[] = {FormM, FormHs, FormLevel, FormOptions, FormBegin, FormP};
+  for (TForm* f : forms) delete f;
+  FormM = nullptr;
+  FormHs = nullptr;
+  FormLevel = nullptr;
+  FormOptions = nullptr;
+  FormBegin = nullptr;
+  FormP = nullptr;
+  OptionsHelpHook = nullptr;
+  OptionsLayoutHook = nullptr;
+  WelcomeLayoutHook = nullptr;
+  Handover = {};
+  Services::SetHelp(nullptr);
+  Services::SetShell(nullptr);
+  fakes_.reset();  // puts the real clock, tones, pump and dialogs back
+  pump_.reset();
+  Screen->SetSizeForTests(0, 0);
+  Application = savedApplication_;
+}
+
+// The offscreen platform answers a show with the activation later, in the event queue; a desktop
+// answers at once, and the welcome screen, which hides when it loses the activation, relies on
+// that order. So each show of the program block is answered before the next step.
+void Program::Start() {
+  const auto answer = [] { QCoreApplication::processEvents(); };
+  LoadSettings();
+  GameMode = 1;
+  ScreenWidthAtStart = Screen->Width();
+  CreateAllForms();
+  answer();
+  FormBegin->ChoosePicture();
+  LayoutMainForm();
+  FormP->Show();
+  answer();
+  if (Language == 5) FormBegin->WidenForGerman();
+  FormBegin->Show();
+  answer();
+  Settle();
+}
+
+bool Program::RunUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
+  const std::uint32_t end = fakes_->clock.now + limitMs;
+  while (!done() && fakes_->clock.now < end)
+    if (!app_.RunOnce()) break;
+  return done();
+}
+
+void Program::Settle() {
+  for (int i = 0; i < 3 && !app_.Terminated(); ++i) app_.RunOnce();
+}
+
+std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> Program::FinishAndWrite() {
+  EXPECT_TRUE(Ended());
+  std::vector<std::uint8_t> atClose = folder_.SettingsBytes();
+  SaveSettings();
+  return {atClose, folder_.SettingsBytes()};
+}
+
+// ---------------------------------------------------------------------------------------------
+void Program::Key(int qtKey, Qt::KeyboardModifiers mods) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) {
+    ADD_FAILURE() << "no keyboard focus for key " << qtKey;
+    return;
+  }
+  QTest::keyPress(focus, static_cast<Qt::Key>(qtKey), mods);
+  // The release goes where the focus is now; a window hidden meanwhile gets none.
+  if (QWidget* now = QApplication::focusWidget(); now && now->isVisible())
+    QTest::keyRelease(now, static_cast<Qt::Key>(qtKey), mods);
+  Settle();
+}
+
+void Program::Type(const std::string& text) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) {
+    ADD_FAILURE() << "no keyboard focus for \"" << text << "\"";
+    return;
+  }
+  QTest::keyClicks(focus, QString::fromStdString(text));
+  Settle();
+}
+
+void Program::Click(const TControl* control) {
+  QWidget* w = control->Widget();
+  if (!w || !w->isVisible()) {
+    ADD_FAILURE() << "clicked a control that does not show";
+    return;
+  }
+  QWidget* top = w->window();
+  const QPoint at = w->mapTo(top, QPoint(w->width() / 2, w->height() / 2));
+  QTest::mouseMove(top->windowHandle(), at);
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+  Settle();
+}
+
+namespace {
+
+QString Plain(const QString& caption) { return QString(caption).remove('&').trimmed(); }
+
+QAction* ActionNamed(QWidget* owner, const std::string& caption) {
+  for (QAction* a : owner->actions())
+    if (Plain(a->text()) == Plain(QString::fromStdString(caption))) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+void Program::Menu(const std::string& item, const std::string& subItem) {
+  auto* bar = qobject_cast<QMenuBar*>(FormP->MainMenu1->Bar());
+  QAction* top = bar ? ActionNamed(bar, item) : nullptr;
+  if (!top) {
+    ADD_FAILURE() << "no menu item " << item;
+    return;
+  }
+  QWidget* window = bar->window();
+  const QPoint at = bar->mapTo(window, bar->actionGeometry(top).center());
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+  Settle();
+  if (subItem.empty()) return;
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QAction* sub = popup ? ActionNamed(popup, subItem) : nullptr;
+  if (!sub) {
+    ADD_FAILURE() << "no open menu with " << subItem;
+    return;
+  }
+  QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, popup->actionGeometry(sub).center());
+  Settle();
+}
+
+void Program::Activate(const TForm* form) {
+  if (QApplication::activeWindow() != form->Widget()) QApplication::setActiveWindow(form->Widget());
+  Settle();
+}
+
+TForm* Program::ActiveForm() const {
+  return dynamic_cast<TForm*>(ControlOf(QApplication::activeWindow()));
+}
+
+int QtKeyOf(std::uint16_t vk) {
+  if (vk >= 'A' && vk <= 'Z') return Qt::Key_A + (vk - 'A');
+  if (vk >= '0' && vk <= '9') return Qt::Key_0 + (vk - '0');
+  switch (vk) {
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    case 32: return Qt::Key_Space;
+    case 37: return Qt::Key_Left;
+    case 38: return Qt::Key_Up;
+    case 39: return Qt::Key_Right;
+    case 40: return Qt::Key_Down;
+    default: ADD_FAILURE() << "no Qt key for " << vk; return 0;
+  }
+}
+
+}  // namespace e2e
