@@ -12,43 +12,15 @@
 #include "battle/unitm.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
-#include "shot_support.h"
+#include "random_battle.h"
 
 namespace {
 
 constexpr std::uint32_t PlayMs = 4000;  // keys arrive during this time
 constexpr std::uint32_t SettleMs = 6000;  // then the waits and glides under way run out
 
-class BattleProperty : public ShotFixture {
+class BattleProperty : public RandomBattleFixture {
  protected:
-  // Rows with even blocks from each army's back, at least one row holding both armies; both cannons
-  // on the front of a random row of their army.
-  void RandomBattle(std::mt19937& rng, int mode) {
-    const int n = 2 * std::uniform_int_distribution<int>(1, 4)(rng);
-    const int rows = std::uniform_int_distribution<int>(2, 8)(rng);
-    std::uniform_int_distribution<int> pairs(0, n / 2), number(1, 9);
-    std::vector<std::vector<int>> cells(rows, std::vector<int>(2 * n, 0));
-    const int shared = std::uniform_int_distribution<int>(0, rows - 1)(rng);
-    for (int r = 0; r < rows; ++r) {
-      const int l = r == shared ? std::max(1, pairs(rng)) : pairs(rng);
-      const int k = r == shared ? std::max(1, pairs(rng)) : pairs(rng);
-      for (int i = 0; i < 2 * l; ++i) cells[r][i] = number(rng);
-      for (int i = 0; i < 2 * k; ++i) cells[r][2 * n - 1 - i] = number(rng);
-    }
-    Start(cells, std::uniform_int_distribution<int>(1, 25)(rng), mode);
-    ComputerDelay = ComputerDelayForLevel(Level);
-    FormM->Panelregroeperen->Visible = false;
-    FormM->Image2->Visible = false;
-    FormM->Image3->Visible = false;
-    for (int side : {1, 2}) {
-      std::vector<int> candidates;
-      for (int r = 1; r <= Rows; ++r)
-        if (side == 1 ? LeftRowHasSoldier(r) : RightRowHasSoldier(r)) candidates.push_back(r);
-      PlaceCannon(side, candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(rng)]);
-    }
-    RandSeed = static_cast<std::uint32_t>(rng());
-  }
-
   void ScheduleKeys(std::mt19937& rng, int mode) {
     const std::uint32_t t0 = fakes->clock.now;
     const int count = std::uniform_int_distribution<int>(20, 60)(rng);
@@ -66,19 +38,9 @@ class BattleProperty : public ShotFixture {
         fakes->pump.At(t0 + t + std::uniform_int_distribution<std::uint32_t>(1, 120)(rng),
                        [side, key] { Press(3 - side, key); });
     }
-    tickUntil = t0 + PlayMs + SettleMs;
-    fakes->pump.After(10, [this] { Tick(); });
+    StartTicks(t0 + PlayMs + SettleMs);
     // Ends a computer that waits for a number step it is refused.
     fakes->pump.At(tickUntil, [] { Paused = 1; });
-  }
-
-  // The four cannon timers, as the window system would tick them.
-  void Tick() {
-    if (FormM->TimerSpeler1->Enabled) FormM->TimerSpeler1Timer();
-    if (FormM->TimerSpeler2->Enabled) FormM->TimerSpeler2Timer();
-    if (FormM->Timer2Speler1->Enabled) FormM->Timer2Speler1Timer();
-    if (FormM->Timer2Speler2->Enabled) FormM->Timer2Speler2Timer();
-    if (fakes->clock.now < tickUntil) fakes->pump.After(10, [this] { Tick(); });
   }
 
   // The main loop: messages, then the idle moment with the game-over test and the computer's turn.
@@ -109,21 +71,12 @@ class BattleProperty : public ShotFixture {
     for (int trial = 0; trial < trials; ++trial) {
       SCOPED_TRACE(::testing::Message() << "trial " << trial << " mode " << mode);
       std::mt19937 rng(static_cast<std::uint32_t>(1000 * mode + trial));
-      RandomBattle(rng, mode);
+      RandomBattle(rng, mode, {.maxPairsPerRow = 4, .minRows = 2, .maxRows = 8, .minLevel = 1, .maxLevel = 25});
       ScheduleKeys(rng, mode);
       if (!Play(mode)) return;
-      // Drain what is left so that the next trial starts on a quiet pump.
-      BattleStopped = 1;
-      while (!fakes->pump.Idle()) {
-        Application->ProcessMessages();
-        Application->WaitForEvents(1000);
-      }
-      BattleStopped = 0;
-      Paused = 0;
+      Drain();
     }
   }
-
-  std::uint32_t tickUntil = 0;
 };
 
 TEST_F(BattleProperty, TwoPersonsKeysInsideEachOthersWaits) { Run(300, 4); }
