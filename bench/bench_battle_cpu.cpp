@@ -1,48 +1,43 @@
-// The process's CPU use while the computer plays a battle for 30 s on the real clock and event pump,
+// The process's CPU use while the computer plays a battle on the real clock and event pump,
 // offscreen, with the person idle: the main loop's idle moments drive the game loop and every wait
-// blocks. Reports the CPU time as a fraction of the wall time (goal: under 5 % of one core).
+// blocks. Reports the CPU time as a fraction of the wall time (goal: under 2 % of one core).
+//   bench_battle_cpu [--seconds=N] [--level=N]   (defaults: 60 s, level 1, 12 rows of 2 x 4)
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include <QApplication>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-#include "battle/gameloop.h"
-#include "battle/sound.h"
 #include "battle/state.h"
 #include "battle/unitm.h"
+#include "bench/battle_start.h"
+#include "bench/bench_app.h"
+#include "bench/cpu_time.h"
 #include "platform/application.h"
 
 namespace {
 
-constexpr double CpuGoal = 0.05;
+constexpr double CpuGoal = 0.02;
+int seconds = 60;
+int level = 1;
 double fraction = 0.0;
 
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  auto secs = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  return secs(u.ru_utime) + secs(u.ru_stime);
+// Takes "--name=N" out of argv, leaving the rest for the benchmark library.
+void TakeIntOption(int& argc, char** argv, const char* name, int& value) {
+  const std::size_t n = std::strlen(name);
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], name, n) != 0 || argv[i][n] != '=') continue;
+    value = std::atoi(argv[i] + n + 1);
+    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+    --argc;
+    return;
+  }
 }
 
-// A game against the computer as the level dialog starts it.
-void StartBattle() {
-  GameMode = 1;
-  Language = 1;
-  ColorMode = 2;
-  ScreenSize = 1;
-  Rows = 12;
-  ColumnsPerArmy = 4;
-  Level = LevelShown = StartLevel = 1;
-  ScreenWidthAtStart = Screen->Width();
-  OpenBattleScreen();
-}
-
-void BM_ComputerPlays30s(benchmark::State& state) {
-  const int seconds = 30;
+void BM_ComputerPlays(benchmark::State& state) {
   for (auto _ : state) {
-    StartBattle();
+    StartComputerBattle(12, 4, level);
     const double cpu0 = CpuSeconds();
     const auto wall0 = std::chrono::steady_clock::now();
     const auto end = wall0 + std::chrono::seconds(seconds);
@@ -57,25 +52,23 @@ void BM_ComputerPlays30s(benchmark::State& state) {
     state.counters["idle_calls"] = Application->IdleCalls();
     state.counters["right_soldiers"] = RightSoldierCount;
     fraction = cpu / wall;
-    FormM->Hide();
-    delete FormM;
-    FormM = nullptr;
+    CloseComputerBattle();
   }
 }
-BENCHMARK(BM_ComputerPlays30s)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ComputerPlays)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  InitPlatform();
-  TForm mainStandIn(Application);  // the battle screen is not the main window
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::printf("A battle against the computer used %.2f %% of a core (goal: under %.0f %%)\n", fraction * 100,
-              CpuGoal * 100);
+  TakeIntOption(argc, argv, "--seconds", seconds);
+  TakeIntOption(argc, argv, "--level", level);
+  if (seconds < 1 || level < 1) {
+    std::fprintf(stderr, "usage: bench_battle_cpu [--seconds=N] [--level=N] [benchmark options]\n");
+    return 2;
+  }
+  BenchApp app(argc, argv);
+  if (!app.RunBenchmarks(argc, argv)) return 1;
+  std::printf("Computer playing level %d for %d s: %.2f %% of a core (goal: under %.0f %%)\n", level, seconds,
+              fraction * 100, CpuGoal * 100);
   return fraction < CpuGoal ? 0 : 1;
 }
