@@ -13,7 +13,11 @@ int InsertHighScoreRow(THighScoreTable& table, std::int32_t level, std::int32_t 
   return static_cast<int>(place - table.begin()) + 1;
 }
 
-std::string HighScoreNameCaption(const THighScoreEntry& row) { return " " + HighScoreName(row); }
+std::string HighScoreNameCaption(const THighScoreEntry& row) {
+  std::string caption(1, ' ');
+  caption += HighScoreName(row);
+  return caption;
+}
 
 int HighScoreScoreLeft(int rank, std::uint16_t score) {
   const int right = rank <= 6 ? 232 : 504;

@@ -48,7 +48,10 @@ constexpr ScaleMark ScaleMarks[] = {{2, 2, "      2"}, {2, 20, "    20"}, {8, 2,
 std::string ArmyCellName(int columns, int rows) {
   // The 4-column cells from 5 rows on, and all 6-column cells, carry a small letter.
   const bool small = columns == 6 || (columns == 4 && rows >= 5);
-  return (small ? "l" : "L") + IntToStr(columns) + IntToStr(rows);
+  std::string name(1, small ? 'l' : 'L');
+  name += IntToStr(columns);
+  name += IntToStr(rows);
+  return name;
 }
 
 std::vector<QuickChoiceCell> MakeArmyCells() {

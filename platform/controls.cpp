@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -320,6 +321,7 @@ TImage::TImage(TComponent* owner, TWinControl* parent, const Init& init) : TCont
 TImage::~TImage() = default;
 
 TCanvas* TImage::Canvas() {
+  RenderPending();
   if (!bitmap_) {
     bitmap_ = std::make_unique<QImage>(std::max(1, Width()), std::max(1, Height()), QImage::Format_RGB32);
     bitmap_->fill(Qt::white);
@@ -334,18 +336,32 @@ TCanvas* TImage::Canvas() {
 void TImage::LoadPicture(const std::string& resource, int width, int height) {
   if (width <= 0) width = Width;
   if (height <= 0) height = Height;
-  QImage picture = RenderSvg(resource, width, height);
-  if (picture.isNull()) return;  // a missing picture leaves the image empty
-  bitmap_ = std::make_unique<QImage>(std::move(picture));
-  if (canvas_) canvas_->SetImage(bitmap_.get());
+  if (!QFile::exists(QString::fromStdString(resource))) return;  // a missing picture leaves the image as it is
+  pending_ = std::make_unique<PendingPicture>(PendingPicture{resource, width, height});
+  if (canvas_) RenderPending();  // the canvas draws on the picture from now on
   Invalidate();
 }
 
-bool TImage::HasPicture() const { return bitmap_ != nullptr; }
+void TImage::RenderPending() const {
+  if (!pending_) return;
+  const std::unique_ptr<PendingPicture> p = std::move(pending_);
+  QImage picture = RenderSvg(p->resource, p->width, p->height);
+  if (picture.isNull()) return;
+  bitmap_ = std::make_unique<QImage>(std::move(picture));
+  if (canvas_) canvas_->SetImage(bitmap_.get());
+}
+
+bool TImage::HasPicture() const { return bitmap_ != nullptr || pending_ != nullptr; }
+
+const QImage* TImage::Bitmap() const {
+  RenderPending();
+  return bitmap_.get();
+}
 
 void TImage::BoundsChanged() {}
 
 void TImage::PaintControl(QPainter& p) {
+  RenderPending();
   if (!bitmap_) return;
   if (Stretch) {
     p.drawImage(QRect(0, 0, Width, Height), *bitmap_);

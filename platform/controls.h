@@ -213,7 +213,7 @@ class TImage : public TControl {
   // Loads an SVG picture and renders it at width x height pixels (0: the control's size).
   void LoadPicture(const std::string& resource, int width = 0, int height = 0);
   bool HasPicture() const;
-  const QImage* Bitmap() const { return bitmap_.get(); }
+  const QImage* Bitmap() const;
 
   Prop<bool> Stretch, Transparent, Center;
   TAlign Align;
@@ -222,7 +222,14 @@ class TImage : public TControl {
   void BoundsChanged() override;
 
  private:
-  std::unique_ptr<QImage> bitmap_;
+  // A loaded picture is rendered when it is first needed (drawn, painted on or asked for).
+  struct PendingPicture {
+    std::string resource;
+    int width, height;
+  };
+  void RenderPending() const;
+  mutable std::unique_ptr<PendingPicture> pending_;
+  mutable std::unique_ptr<QImage> bitmap_;
   std::unique_ptr<TCanvas> canvas_;
 };
 

@@ -24,9 +24,9 @@ std::string Lower(std::string s) {
 class QtTextMeasurer : public ITextMeasurer {
  public:
   int TextWidth(const TFont& font, const std::string& text) override {
-    return QFontMetrics(font.ToQFont()).horizontalAdvance(QString::fromStdString(text));
+    return font.Metrics().horizontalAdvance(QString::fromStdString(text));
   }
-  int TextHeight(const TFont& font, const std::string&) override { return QFontMetrics(font.ToQFont()).height(); }
+  int TextHeight(const TFont& font, const std::string&) override { return font.Metrics().height(); }
 };
 
 QtTextMeasurer realMeasurer;
@@ -68,7 +68,29 @@ QString DrawableFamily(const QString& family, int pixelSize) {
 }
 }  // namespace
 
-QFont TFont::ToQFont() const {
+struct TFont::Cache {
+  std::string name;
+  int size;
+  TFontStyles style;
+  QFont font;
+  QFontMetrics metrics;
+};
+
+TFont::~TFont() = default;
+
+const TFont::Cache& TFont::Current() const {
+  if (!cache_ || cache_->name != Name() || cache_->size != Size() || cache_->style != Style()) {
+    const QFont f = BuildQFont();
+    cache_ = std::make_unique<Cache>(Cache{Name(), Size(), Style(), f, QFontMetrics(f)});
+  }
+  return *cache_;
+}
+
+QFont TFont::ToQFont() const { return Current().font; }
+
+const QFontMetrics& TFont::Metrics() const { return Current().metrics; }
+
+QFont TFont::BuildQFont() const {
   const TFontStyles s = Style;
   const int pixels = std::max(1, PixelSize());
   QFont f(DrawableFamily(QString::fromStdString(MapFontFamily(Name)), pixels));

@@ -2,12 +2,14 @@
 // Fonts as the forms describe them: a face name, a size in points at 96 dpi, a colour and a style.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/prop.h"
 #include "platform/types.h"
 
 class QFont;
+class QFontMetrics;
 
 enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = std::uint8_t;
@@ -15,6 +17,7 @@ using TFontStyles = std::uint8_t;
 class TFont {
  public:
   TFont();
+  ~TFont();
   TFont(const TFont&) = delete;
   TFont& operator=(const TFont&) = delete;
   void Assign(const TFont& other);
@@ -31,6 +34,14 @@ class TFont {
   int PixelSize() const;
   // The Qt font for drawing: the mapped family, pixel size, style, no antialiasing.
   QFont ToQFont() const;
+  // Its metrics. Both are kept until the name, size or style changes.
+  const QFontMetrics& Metrics() const;
+
+ private:
+  struct Cache;
+  const Cache& Current() const;
+  QFont BuildQFont() const;
+  mutable std::unique_ptr<Cache> cache_;
 };
 
 // Registers the bundled Windows-style fonts with Qt. Safe to call more than once.
