@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   FormBegin->ChoosePicture();
   LayoutMainForm();
   FormP->Show();
+  Application->ProcessMessages();  // the welcome screen loses the activation and hides before it comes back
   if (Language == 5) FormBegin->WidenForGerman();
   FormBegin->Show();
   Application->Run();

@@ -2,15 +2,19 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "battle/handover.h"
 #include "battle/state.h"
@@ -34,6 +38,12 @@ namespace e2e {
 bool RecordingHelp::ShowHelp(const std::string& file, int context) {
   shown.emplace_back(fs::path(file).filename().string(), context);
   return true;
+}
+
+TTimeOfDay DayClock::LocalTime() {
+  const std::uint32_t ms = 12u * 3'600'000u + now;
+  return {static_cast<std::uint16_t>(ms / 3'600'000u % 24), static_cast<std::uint16_t>(ms / 60'000u % 60),
+          static_cast<std::uint16_t>(ms / 1000u % 60), static_cast<std::uint16_t>(ms % 1000u)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -116,13 +126,14 @@ std::vector<std::uint8_t> ProgramFolder::SettingsBytes() const {
 
 // ---------------------------------------------------------------------------------------------
 Program::Program(const TSettingsRecord& settings) : folder_(settings) {
-  InitPlatform();
   savedApplication_ = Application;
-  Application = &app_;
-  InitPlatform();  // our application object learns the program's folder
+  Application = &app_;  // ends with this run: closing its main window ends only our loop
+  InitPlatform();
   Screen->SetSizeForTests(1024, 768);
   fakes_ = std::make_unique<FakeServices>();
-  pump_ = std::make_unique<GamePump>(fakes_->clock);
+  Services::SetClock(&clock_);
+  fakes_->tones.clock = &clock_;
+  pump_ = std::make_unique<GamePump>(clock_);
   Services::SetPump(pump_.get());
   Services::SetHelp(&help_);
   Services::SetShell(&shell_);
@@ -151,35 +162,41 @@ Program::~Program() {
   Application = savedApplication_;
 }
 
-// The offscreen platform answers a show with the activation later, in the event queue; a desktop
-// answers at once, and the welcome screen, which hides when it loses the activation, relies on
-// that order. So each show of the program block is answered before the next step.
 void Program::Start() {
-  const auto answer = [] { QCoreApplication::processEvents(); };
   LoadSettings();
   GameMode = 1;
   ScreenWidthAtStart = Screen->Width();
   CreateAllForms();
-  answer();
   FormBegin->ChoosePicture();
   LayoutMainForm();
   FormP->Show();
-  answer();
+  Application->ProcessMessages();
   if (Language == 5) FormBegin->WidenForGerman();
   FormBegin->Show();
-  answer();
   Settle();
 }
 
 bool Program::RunUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
-  const std::uint32_t end = fakes_->clock.now + limitMs;
-  while (!done() && fakes_->clock.now < end)
+  const std::uint32_t end = clock_.now + limitMs;
+  while (!done() && clock_.now < end)
     if (!app_.RunOnce()) break;
   return done();
 }
 
+// What the last input set going is dispatched (no idle moment passes, so a battle does not move
+// on). The desktop's part as well: when the active window goes away, the frontmost window left takes
+// the activation (the offscreen platform leaves none active).
 void Program::Settle() {
-  for (int i = 0; i < 3 && !app_.Terminated(); ++i) app_.RunOnce();
+  for (int i = 0; i < 2 && !app_.Terminated(); ++i) {
+    app_.ProcessMessages();
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible()) continue;
+    for (TForm* f : std::initializer_list<TForm*>{FormM, FormHs, FormLevel, FormOptions, FormBegin, FormP}) {
+      if (!f || !f->Visible || !f->Enabled) continue;
+      QApplication::setActiveWindow(f->Widget());
+      break;
+    }
+  }
 }
 
 std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> Program::FinishAndWrite() {
@@ -187,6 +204,16 @@ std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> Program::FinishA
   std::vector<std::uint8_t> atClose = folder_.SettingsBytes();
   SaveSettings();
   return {atClose, folder_.SettingsBytes()};
+}
+
+void Program::ExitExpectingFile(const TSettingsRecord& expected) {
+  Dialogs().answers = {mrYes};
+  if (!ClickFirstShown({FormP->botoneu, FormP->SpeedButtonExit})) Menu(FormP->Exit1->Caption());
+  ASSERT_TRUE(Ended());
+  const auto [atClose, atEnd] = FinishAndWrite();
+  EXPECT_EQ(atClose, atEnd);
+  const TSettingsBytes bytes = SettingsRecordToBytes(expected);
+  EXPECT_EQ(atEnd, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -197,10 +224,24 @@ void Program::Key(int qtKey, Qt::KeyboardModifiers mods) {
     return;
   }
   QTest::keyPress(focus, static_cast<Qt::Key>(qtKey), mods);
-  // The release goes where the focus is now; a window hidden meanwhile gets none.
+  Settle();
+  // The release goes where the focus is by then.
   if (QWidget* now = QApplication::focusWidget(); now && now->isVisible())
     QTest::keyRelease(now, static_cast<Qt::Key>(qtKey), mods);
   Settle();
+}
+
+void Program::Press(int qtKey) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return;
+  QTest::keyPress(focus, static_cast<Qt::Key>(qtKey));
+  if (QWidget* now = QApplication::focusWidget(); now && now->isVisible()) QTest::keyRelease(now, static_cast<Qt::Key>(qtKey));
+}
+
+void Program::Retype(const std::string& text) {
+  Key(Qt::Key_End);
+  for (int i = 0; i < 3; ++i) Key(Qt::Key_Backspace);
+  Type(text);
 }
 
 void Program::Type(const std::string& text) {
@@ -224,6 +265,15 @@ void Program::Click(const TControl* control) {
   QTest::mouseMove(top->windowHandle(), at);
   QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
   Settle();
+}
+
+bool Program::ClickFirstShown(std::initializer_list<const TControl*> controls) {
+  for (const TControl* c : controls) {
+    if (!c->Widget() || !c->Widget()->isVisible()) continue;
+    Click(c);
+    return true;
+  }
+  return false;
 }
 
 namespace {
@@ -260,12 +310,7 @@ void Program::Menu(const std::string& item, const std::string& subItem) {
   Settle();
 }
 
-void Program::Activate(const TForm* form) {
-  if (QApplication::activeWindow() != form->Widget()) QApplication::setActiveWindow(form->Widget());
-  Settle();
-}
-
-TForm* Program::ActiveForm() const {
+TForm* Program::ActiveForm() {
   return dynamic_cast<TForm*>(ControlOf(QApplication::activeWindow()));
 }
 

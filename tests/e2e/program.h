@@ -5,10 +5,10 @@
 // battle screen's timers tick on the fake clock, so a battle of minutes takes a moment.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
+#include <QObject>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +32,7 @@ class RecordingHelp : public IHelpViewer {
   bool ShowHelp(const std::string& file, int context) override;
 };
 
+// Nothing leaves for the desktop.
 class RecordingShell : public IShell {
  public:
   std::vector<std::string> opened;
@@ -39,6 +40,13 @@ class RecordingShell : public IShell {
     opened.push_back(address);
     return true;
   }
+};
+
+// The fake clock, whose time of day runs with it from noon, so that the score clock sees the
+// battle's minutes pass.
+class DayClock : public FakeClock {
+ public:
+  TTimeOfDay LocalTime() override;
 };
 
 // The message pump of the run: Qt's own events as the real pump delivers them, except the ticks of
@@ -92,34 +100,45 @@ class Program {
   // Main-loop rounds until `done` holds or `limitMs` of fake time have passed; false when the loop
   // ended first or the time ran out.
   bool RunUntil(const std::function<bool()>& done, std::uint32_t limitMs = 10'000);
-  // A few rounds for what the last input set going (shown windows, posted events).
+  // Main-loop rounds for `ms` of fake time.
+  void RunFor(std::uint32_t ms) { RunUntil([] { return false; }, ms); }
+  // Dispatches what the last input set going (shown windows, posted events), without an idle moment.
   void Settle();
   bool Ended() const { return app_.Terminated(); }
   // After the loop has ended: the program block's own write, with the file as the close left it
   // and as the second write left it.
   std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> FinishAndWrite();
+  // The exit command that shows (a picture, a button, else the menu bar), its question answered Yes;
+  // then both writes must hold exactly `expected`.
+  void ExitExpectingFile(const TSettingsRecord& expected);
 
   // Input, as a person gives it: keys go where the keyboard focus is, clicks to the point of the
-  // screen where the control shows.
+  // screen where the control shows. Each lets the program answer before it returns.
   void Key(int qtKey, Qt::KeyboardModifiers mods = {});
+  // A key pressed and released at once, from inside the program's waits (a person's turn).
+  static void Press(int qtKey);
   void Type(const std::string& text);
   void Click(const TControl* control);
+  // Clicks the first of these controls that shows; false when none does.
+  bool ClickFirstShown(std::initializer_list<const TControl*> controls);
   // The menu bar's item with this caption, then the sub-item with that caption (empty: none).
   void Menu(const std::string& item, const std::string& subItem = "");
-  // The window manager's part: a window shown or left by another takes the activation.
-  void Activate(const TForm* form);
-  TForm* ActiveForm() const;
+  // The focused entry's text replaced by typing: its old characters erased, then the new ones.
+  void Retype(const std::string& text);
+  static TForm* ActiveForm();
 
-  FakeServices& Fakes() { return *fakes_; }
+  FakeClock& Clock() { return clock_; }
+  ScriptedDialogs& Dialogs() { return fakes_->dialogs; }
+  const std::vector<Tone>& Tones() const { return fakes_->tones.beeps; }
   GamePump& Pump() { return *pump_; }
   RecordingHelp& Help() { return help_; }
-  ProgramFolder& Folder() { return folder_; }
 
  private:
   ProgramFolder folder_;
   TApplication* savedApplication_ = nullptr;
   TApplication app_;
   std::unique_ptr<FakeServices> fakes_;
+  DayClock clock_;
   std::unique_ptr<GamePump> pump_;
   RecordingHelp help_;
   RecordingShell shell_;
