@@ -27,13 +27,10 @@
 #include "bench/battle_start.h"
 #include "platform/application.h"
 #include "shell/firstsettings.h"
-#include "shell/mainlayout.h"
 #include "shell/settings.h"
 #include "shell/settingsfile.h"
 #include "shell/settingsrecord.h"
 #include "shell/startup.h"
-#include "shell/unitbg.h"
-#include "shell/unitp.h"
 
 namespace {
 
@@ -54,7 +51,7 @@ long long NowNs() {
   std::_Exit(0);
 }
 
-// The program block's first steps, up to the main window shown.
+// The program block's steps before its message loop, up to the main window and the welcome screen shown.
 void ShowMainWindow(const char* dir) {
   if (chdir(dir) != 0) {
     std::perror(dir);
@@ -62,13 +59,7 @@ void ShowMainWindow(const char* dir) {
   }
   QCoreApplication::setApplicationName("Zanbor");
   InitPlatform();
-  LoadSettings();
-  GameMode = 1;
-  ScreenWidthAtStart = Screen->Width();
-  CreateAllForms();
-  FormBegin->ChoosePicture();
-  LayoutMainForm();
-  FormP->Show();
+  StartProgram();
   Application->ProcessMessages();
 }
 
@@ -90,9 +81,6 @@ int RunEmpty(int argc, char** argv) {
 int RunMemory(int argc, char** argv, const char* dir) {
   QApplication app(argc, argv);
   ShowMainWindow(dir);
-  if (Language == 5) FormBegin->WidenForGerman();
-  FormBegin->Show();
-  Application->ProcessMessages();
   StartComputerBattle(MaxRows, MaxColumns / 2);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(BattleSeconds);
   while (std::chrono::steady_clock::now() < end && Application->RunOnce()) {

@@ -1,12 +1,14 @@
 #include "shell/startup.h"
 
 #include "battle/handover.h"
+#include "battle/state.h"
 #include "dialogs/uniths.h"
 #include "dialogs/unitl.h"
 #include "dialogs/unitopt.h"
 #include "platform/application.h"
 #include "shell/helpstep.h"
 #include "shell/mainlayout.h"
+#include "shell/settings.h"
 #include "shell/unitbg.h"
 #include "shell/unitp.h"
 
@@ -32,4 +34,17 @@ void CreateAllForms() {
   FormOptions = new TFormOptions(Application);
   FormLevel = new TFormLevel(Application);
   FormHs = new TFormHs(Application);
+}
+
+void StartProgram() {
+  LoadSettings();
+  GameMode = 1;
+  ScreenWidthAtStart = Screen->Width();
+  CreateAllForms();
+  FormBegin->ChoosePicture();
+  LayoutMainForm();
+  FormP->Show();
+  Application->ProcessMessages();  // the welcome screen loses the activation and hides before it comes back
+  if (Language == 5) FormBegin->WidenForGerman();
+  FormBegin->Show();
 }

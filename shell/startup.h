@@ -4,3 +4,8 @@
 // dialog, the level dialog and the high-score window. Binds the hooks through which the battle and
 // the dialogs reach the main window, the layout and the help step.
 void CreateAllForms();
+
+// Everything the program block does before the message loop: the settings read, the game mode and
+// screen width noted, the windows created, the main window laid out and shown, and the welcome screen
+// brought up again in front of it.
+void StartProgram();

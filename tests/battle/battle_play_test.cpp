@@ -12,66 +12,10 @@
 #include "battle/unitm.h"
 #include "screen_fixture.h"
 #include "support/battle_invariants.h"
+#include "support/timed_pump.h"
 
 namespace screen_test {
 namespace {
-
-// The scripted pump that also runs the battle screen's five timers on the fake clock, and a person who
-// gets a turn every `personEveryMs`.
-class TimedPump : public ScriptedPump {
- public:
-  explicit TimedPump(FakeClock& c) : ScriptedPump(c), clock_(c) {}
-  std::function<void()> person;
-  std::uint32_t personEveryMs = 120;
-
-  void ProcessPending() override {
-    ScriptedPump::ProcessPending();
-    Track();
-    for (auto& [timer, due] : due_) {
-      if (due == 0 || clock_.now < due) continue;
-      due = clock_.now + static_cast<std::uint32_t>(timer->Interval);
-      if (timer->OnTimer) timer->OnTimer();
-      Track();
-      break;  // the timers may have changed the form; one tick per round, as a message loop gives
-    }
-    if (person && clock_.now >= personDue_ && !inPerson_) {
-      personDue_ = clock_.now + personEveryMs;
-      inPerson_ = true;
-      person();
-      inPerson_ = false;
-    }
-  }
-  void WaitForEvents(int timeoutMs) override {
-    std::uint32_t target = clock_.now + static_cast<std::uint32_t>(timeoutMs > 0 ? timeoutMs : 0);
-    for (const auto& [timer, due] : due_)
-      if (due != 0 && due < target) target = std::max(clock_.now, due);
-    if (person && !inPerson_ && personDue_ < target) target = std::max(clock_.now, personDue_);
-    ScriptedPump::WaitForEvents(static_cast<int>(target - clock_.now));
-  }
-
- private:
-  // Notices timers being enabled and disabled; an enabled timer first ticks one interval later.
-  void Track() {
-    if (FormM != form_) {
-      form_ = FormM;
-      due_.clear();
-    }
-    if (!form_) return;
-    for (TTimer* t : {form_->TimerSpeler1, form_->TimerSpeler2, form_->Timer2Speler1, form_->Timer2Speler2,
-                      form_->TimerGameOver}) {
-      std::uint32_t& due = due_[t];
-      if (!t->Enabled)
-        due = 0;
-      else if (due == 0)
-        due = clock_.now + static_cast<std::uint32_t>(std::max(1, static_cast<int>(t->Interval)));
-    }
-  }
-  FakeClock& clock_;
-  TFormM* form_ = nullptr;
-  std::map<TTimer*, std::uint32_t> due_;
-  std::uint32_t personDue_ = 0;
-  bool inPerson_ = false;
-};
 
 // A person who aims at the two front soldiers of the enemy in the cannon's row: steps the number to
 // their sum and fires; in a row without enemies, or when the number will not change, moves on.

@@ -47,7 +47,7 @@ TTimeOfDay DayClock::LocalTime() {
 }
 
 // ---------------------------------------------------------------------------------------------
-GamePump::GamePump(FakeClock& clock) : ScriptedPump(clock), clock_(clock) { qApp->installEventFilter(this); }
+GamePump::GamePump(FakeClock& clock) : TimedPump(clock) { qApp->installEventFilter(this); }
 GamePump::~GamePump() { qApp->removeEventFilter(this); }
 
 // The program's timers are the only parentless QTimers; their real ticks are dropped, the fake
@@ -58,49 +58,9 @@ bool GamePump::eventFilter(QObject* watched, QEvent* event) {
   return timer && !timer->parent();
 }
 
-void GamePump::ProcessPending() {
-  ScriptedPump::ProcessPending();
+void GamePump::DispatchWindowEvents() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  TrackTimers();
-  for (auto& [timer, due] : due_) {
-    if (due == 0 || clock_.now < due) continue;
-    due = clock_.now + static_cast<std::uint32_t>(std::max(1, static_cast<int>(timer->Interval)));
-    if (timer->OnTimer) timer->OnTimer();
-    TrackTimers();
-    break;  // a tick may change the screen; one per round, as a message loop gives them
-  }
-  if (person && clock_.now >= personDue_ && !inPerson_) {
-    personDue_ = clock_.now + personEveryMs;
-    inPerson_ = true;
-    person();
-    inPerson_ = false;
-  }
-}
-
-void GamePump::WaitForEvents(int timeoutMs) {
-  std::uint32_t target = clock_.now + static_cast<std::uint32_t>(std::max(0, timeoutMs));
-  for (const auto& [timer, due] : due_)
-    if (due != 0 && due < target) target = std::max(clock_.now, due);
-  if (person && !inPerson_ && personDue_ < target) target = std::max(clock_.now, personDue_);
-  ScriptedPump::WaitForEvents(static_cast<int>(target - clock_.now));
-}
-
-// An enabled timer first ticks one interval after it was seen enabled.
-void GamePump::TrackTimers() {
-  if (FormM != form_) {
-    form_ = FormM;
-    due_.clear();
-  }
-  if (!form_) return;
-  for (TTimer* t : {form_->TimerSpeler1, form_->TimerSpeler2, form_->Timer2Speler1, form_->Timer2Speler2,
-                    form_->TimerGameOver}) {
-    std::uint32_t& due = due_[t];
-    if (!t->Enabled)
-      due = 0;
-    else if (due == 0)
-      due = clock_.now + static_cast<std::uint32_t>(std::max(1, static_cast<int>(t->Interval)));
-  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -163,16 +123,7 @@ Program::~Program() {
 }
 
 void Program::Start() {
-  LoadSettings();
-  GameMode = 1;
-  ScreenWidthAtStart = Screen->Width();
-  CreateAllForms();
-  FormBegin->ChoosePicture();
-  LayoutMainForm();
-  FormP->Show();
-  Application->ProcessMessages();
-  if (Language == 5) FormBegin->WidenForGerman();
-  FormBegin->Show();
+  StartProgram();
   Settle();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/services.h"
 #include "shell/settingsrecord.h"
 #include "support/fakes.h"
+#include "support/timed_pump.h"
 
 class TFormM;
 class TTimer;
@@ -52,27 +53,14 @@ class DayClock : public FakeClock {
 // The message pump of the run: Qt's own events as the real pump delivers them, except the ticks of
 // the program's timers, which come from the fake clock instead; a person's turn at a steady pace;
 // and waits that move the fake clock on to the next thing due.
-class GamePump : public ScriptedPump, public QObject {
+class GamePump : public TimedPump, public QObject {
  public:
   explicit GamePump(FakeClock& clock);
   ~GamePump() override;
 
-  std::function<void()> person;  // gets a turn every personEveryMs while set
-  std::uint32_t personEveryMs = 120;
-
-  void ProcessPending() override;
-  void WaitForEvents(int timeoutMs) override;
-
  protected:
+  void DispatchWindowEvents() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void TrackTimers();
-  FakeClock& clock_;
-  TFormM* form_ = nullptr;
-  std::map<TTimer*, std::uint32_t> due_;
-  std::uint32_t personDue_ = 0;
-  bool inPerson_ = false;
 };
 
 // The program's folder: made fresh, holding the settings file, the current folder while it lives.
