@@ -242,9 +242,7 @@ void TWinControl::DoKeyPress(char& key) {
 
 // ---------------------------------------------------------------------------------------------
 TLabel::TLabel(TComponent* owner, TWinControl* parent, const Init& init) : TControl(owner, parent) {
-  SetBounds(init.Left, init.Top, init.Width, init.Height);
-  Visible.SetQuiet(init.Visible);
-  Enabled.SetQuiet(init.Enabled);
+  TakeStoredBounds(init);
   ApplyFontInit(font_, init.Font);
   Caption.SetQuiet(init.Caption);
   Color.SetQuiet(init.Color);
@@ -253,9 +251,7 @@ TLabel::TLabel(TComponent* owner, TWinControl* parent, const Init& init) : TCont
   Alignment.SetQuiet(init.Alignment);
   WordWrap.SetQuiet(init.WordWrap);
   AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
-  Hint = init.Hint;
-  ShowHint = init.ShowHint;
-  Cursor = init.Cursor;
+  TakeStoredHints(init);
   auto relayout = [this] {
     AdjustSize();
     Invalidate();
@@ -300,17 +296,13 @@ void TLabel::PaintControl(QPainter& p) {
 
 // ---------------------------------------------------------------------------------------------
 TImage::TImage(TComponent* owner, TWinControl* parent, const Init& init) : TControl(owner, parent), Align(init.Align) {
-  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  TakeStoredBounds(init);
   if (Align == TAlign::alClient && parent) SetBounds(0, 0, parent->Width, parent->Height);
-  Visible.SetQuiet(init.Visible);
-  Enabled.SetQuiet(init.Enabled);
   Stretch.SetQuiet(init.Stretch);
   Transparent.SetQuiet(init.Transparent);
   Center.SetQuiet(init.Center);
   AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
-  Hint = init.Hint;
-  ShowHint = init.ShowHint;
-  Cursor = init.Cursor;
+  TakeStoredHints(init);
   auto repaint = [this](const bool&) { Invalidate(); };
   Stretch.Bind(repaint);
   Transparent.Bind(repaint);
@@ -374,18 +366,14 @@ void TImage::PaintControl(QPainter& p) {
 
 // ---------------------------------------------------------------------------------------------
 TShape::TShape(TComponent* owner, TWinControl* parent, const Init& init) : TControl(owner, parent) {
-  SetBounds(init.Left, init.Top, init.Width, init.Height);
-  Visible.SetQuiet(init.Visible);
-  Enabled.SetQuiet(init.Enabled);
+  TakeStoredBounds(init);
   Shape.SetQuiet(init.Shape);
   brush_.Color.SetQuiet(init.BrushColor);
   brush_.Style.SetQuiet(init.BrushStyle);
   pen_.Color.SetQuiet(init.PenColor);
   pen_.Width.SetQuiet(init.PenWidth);
   AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
-  Hint = init.Hint;
-  ShowHint = init.ShowHint;
-  Cursor = init.Cursor;
+  TakeStoredHints(init);
   brush_.Color.Bind([this](const TColor&) { Invalidate(); });
   brush_.Style.Bind([this](const TBrushStyle&) { Invalidate(); });
   pen_.Color.Bind([this](const TColor&) { Invalidate(); });
@@ -421,8 +409,7 @@ void TShape::PaintControl(QPainter& p) {
 
 // ---------------------------------------------------------------------------------------------
 TBevel::TBevel(TComponent* owner, TWinControl* parent, const Init& init) : TControl(owner, parent) {
-  SetBounds(init.Left, init.Top, init.Width, init.Height);
-  Visible.SetQuiet(init.Visible);
+  TakeStoredBounds(init);
   Shape.SetQuiet(init.Shape);
   Style.SetQuiet(init.Style);
   AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
@@ -474,10 +461,8 @@ void TBevel::PaintControl(QPainter& p) {
 
 // ---------------------------------------------------------------------------------------------
 TPanel::TPanel(TComponent* owner, TWinControl* parent, const Init& init) : TWinControl(owner, parent), Align(init.Align) {
-  SetBounds(init.Left, init.Top, init.Width, init.Height);
+  TakeStoredBounds(init);
   if (Align == TAlign::alClient && parent) SetBounds(0, 0, parent->Width, parent->Height);
-  Visible.SetQuiet(init.Visible);
-  Enabled.SetQuiet(init.Enabled);
   Color.SetQuiet(init.Color);
   Caption.SetQuiet(init.Caption);
   ApplyFontInit(font_, init.Font);
@@ -485,9 +470,7 @@ TPanel::TPanel(TComponent* owner, TWinControl* parent, const Init& init) : TWinC
   BevelInner.SetQuiet(init.BevelInner);
   BevelWidth.SetQuiet(init.BevelWidth);
   AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
-  Hint = init.Hint;
-  ShowHint = init.ShowHint;
-  Cursor = init.Cursor;
+  TakeStoredHints(init);
   auto repaint = [this] { Invalidate(); };
   Color.Bind([repaint](const TColor&) { repaint(); });
   Caption.Bind([repaint](const std::string&) { repaint(); });
@@ -548,9 +531,7 @@ void TTimer::Restart() {
 // ---------------------------------------------------------------------------------------------
 TButton::TButton(TComponent* owner, TWinControl* parent, const Init& init)
     : TWinControl(owner, parent), Default(init.Default), Cancel(init.Cancel), ModalResult(init.ModalResult) {
-  SetBounds(init.Left, init.Top, init.Width, init.Height);
-  Visible.SetQuiet(init.Visible);
-  Enabled.SetQuiet(init.Enabled);
+  TakeStoredBounds(init);
   Caption.SetQuiet(init.Caption);
   TabStop.SetQuiet(init.TabStop);
   ApplyFontInit(font_, init.Font);
@@ -560,8 +541,7 @@ TButton::TButton(TComponent* owner, TWinControl* parent, const Init& init)
   b->setAutoDefault(false);
   QObject::connect(b, &QPushButton::clicked, [this] { DoClick(); });
   AttachWidget(b);
-  Hint = init.Hint;
-  ShowHint = init.ShowHint;
+  TakeStoredHints(init);
   Caption.Bind([this](const std::string&) {
     if (auto* pb = qobject_cast<QPushButton*>(widget_.data())) pb->setText(QString::fromStdString(StripAccelerator(Caption)));
   });
@@ -575,9 +555,7 @@ void TButton::Click() { DoClick(); }
 
 // ---------------------------------------------------------------------------------------------
 TMemo::TMemo(TComponent* owner, TWinControl* parent, const Init& init) : TWinControl(owner, parent) {
-  SetBounds(init.Left, init.Top, init.Width, init.Height);
-  Visible.SetQuiet(init.Visible);
-  Enabled.SetQuiet(init.Enabled);
+  TakeStoredBounds(init);
   TabStop.SetQuiet(init.TabStop);
   Color.SetQuiet(init.Color);
   ApplyFontInit(font_, init.Font);
@@ -599,8 +577,7 @@ TMemo::TMemo(TComponent* owner, TWinControl* parent, const Init& init) : TWinCon
     if (OnChange) OnChange();
   });
   AttachWidget(e);
-  Hint = init.Hint;
-  ShowHint = init.ShowHint;
+  TakeStoredHints(init);
   ApplyEnabled();
 }
 

@@ -100,6 +100,20 @@ class TControl : public TComponent {
   TControl(TComponent* owner, TWinControl* parent);
   // Subclasses call this once from their constructor with the widget that represents them.
   void AttachWidget(QWidget* w);
+  // The stored properties every control has: bounds and states before the widget exists, hints and
+  // cursor once it does.
+  template <class Init>
+  void TakeStoredBounds(const Init& init) {
+    SetBounds(init.Left, init.Top, init.Width, init.Height);
+    Visible.SetQuiet(init.Visible);
+    Enabled.SetQuiet(init.Enabled);
+  }
+  template <class Init>
+  void TakeStoredHints(const Init& init) {
+    Hint = init.Hint;
+    ShowHint = init.ShowHint;
+    Cursor = init.Cursor;
+  }
   virtual void ApplyGeometry();
   virtual void ApplyVisible();
   virtual void ApplyEnabled();

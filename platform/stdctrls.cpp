@@ -30,9 +30,7 @@ void StyleEdit(QWidget* w, TColor back, TColor text, bool border) {
 
 // ---------------------------------------------------------------------------------------------
 TEdit::TEdit(TComponent* owner, TWinControl* parent, const Init& init) : TWinControl(owner, parent), MaxLength(init.MaxLength) {
-  SetBounds(init.Left, init.Top, init.Width, init.Height);
-  Visible.SetQuiet(init.Visible);
-  Enabled.SetQuiet(init.Enabled);
+  TakeStoredBounds(init);
   TabStop.SetQuiet(init.TabStop);
   Text.SetQuiet(init.Text);
   Color.SetQuiet(init.Color);
@@ -47,8 +45,7 @@ TEdit::TEdit(TComponent* owner, TWinControl* parent, const Init& init) : TWinCon
   StyleEdit(e, init.Color, font_.Color, border_);
   QObject::connect(e, &QLineEdit::textChanged, [this](const QString&) { TextEdited(); });
   AttachWidget(e);
-  Hint = init.Hint;
-  ShowHint = init.ShowHint;
+  TakeStoredHints(init);
   ApplyEnabled();
   Text.Bind([this](const std::string& old) {
     auto* le = qobject_cast<QLineEdit*>(widget_.data());
@@ -115,9 +112,7 @@ TBitBtn::TBitBtn(TComponent* owner, TWinControl* parent, const Init& init)
 
 // ---------------------------------------------------------------------------------------------
 TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const Init& init) : TWinControl(owner, parent) {
-  SetBounds(init.Left, init.Top, init.Width, init.Height);
-  Visible.SetQuiet(init.Visible);
-  Enabled.SetQuiet(init.Enabled);
+  TakeStoredBounds(init);
   TabStop.SetQuiet(init.TabStop);
   Caption.SetQuiet(init.Caption);
   Checked.SetQuiet(init.Checked);
@@ -140,8 +135,7 @@ TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const Init& i
     DoClick();
   });
   AttachWidget(r);
-  Hint = init.Hint;
-  ShowHint = init.ShowHint;
+  TakeStoredHints(init);
   ApplyEnabled();
   Caption.Bind([this](const std::string&) {
     if (auto* rb = qobject_cast<QRadioButton*>(widget_.data())) rb->setText(CaptionText(Caption));
@@ -173,16 +167,13 @@ TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const Init& i
 
 // ---------------------------------------------------------------------------------------------
 TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent, const Init& init) : TWinControl(owner, parent) {
-  SetBounds(init.Left, init.Top, init.Width, init.Height);
-  Visible.SetQuiet(init.Visible);
-  Enabled.SetQuiet(init.Enabled);
+  TakeStoredBounds(init);
   Caption.SetQuiet(init.Caption);
   ApplyFontInit(font_, init.Font);
   auto* g = new QGroupBox(CaptionText(init.Caption), parent ? parent->ClientWidget() : nullptr);
   g->setFont(font_.ToQFont());
   AttachWidget(g);
-  Hint = init.Hint;
-  ShowHint = init.ShowHint;
+  TakeStoredHints(init);
   ApplyEnabled();
   Caption.Bind([this](const std::string&) {
     if (auto* gb = qobject_cast<QGroupBox*>(widget_.data())) gb->setTitle(CaptionText(Caption));
@@ -195,9 +186,7 @@ TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent, const Init& init) :
 // ---------------------------------------------------------------------------------------------
 TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent, const Init& init)
     : TControl(owner, parent), Flat(init.Flat) {
-  SetBounds(init.Left, init.Top, init.Width, init.Height);
-  Visible.SetQuiet(init.Visible);
-  Enabled.SetQuiet(init.Enabled);
+  TakeStoredBounds(init);
   Caption.SetQuiet(init.Caption);
   ApplyFontInit(font_, init.Font);
   if (!init.Glyph.empty()) {
@@ -205,9 +194,7 @@ TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent, const Init& i
     if (!g.isNull()) glyph_ = std::make_unique<QImage>(std::move(g));
   }
   AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
-  Hint = init.Hint;
-  ShowHint = init.ShowHint;
-  Cursor = init.Cursor;
+  TakeStoredHints(init);
   Caption.Bind([this](const std::string&) { Invalidate(); });
   font_.OnChange = [this] { Invalidate(); };
 }
