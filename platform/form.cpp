@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -140,7 +141,10 @@ void TForm::PaintControl(QPainter& p) {
 void TForm::ApplyVisible() {
   if (!widget_) return;
   if (Visible) {
+    // A window that is shown comes to the front, as on the old system; X keeps a mapped-again
+    // window at its old place in the stack.
     widget_->show();
+    widget_->raise();
     HandleShown();
   } else {
     widget_->hide();
@@ -156,7 +160,7 @@ void TForm::HandleShown() {
   if (shownFired_) return;
   shownFired_ = true;
   if (ActiveControl && ActiveControl->CanFocus()) ActiveControl->SetFocus();
-  if (widget_) widget_->activateWindow();
+  RequestActivation();
   if (OnShow) OnShow();
 }
 
@@ -180,10 +184,18 @@ bool TForm::Showing() const { return widget_ && widget_->isVisible(); }
 bool TForm::Active() const { return widget_ && widget_->isActiveWindow(); }
 
 void TForm::BringToFront() {
-  if (widget_) {
-    widget_->raise();
-    widget_->activateWindow();
-  }
+  if (widget_) widget_->raise();
+  RequestActivation();
+}
+
+namespace {
+int lastActivationRequest = 0;
+}
+
+void TForm::RequestActivation() {
+  if (!widget_) return;
+  activationRequest_ = ++lastActivationRequest;
+  widget_->activateWindow();
 }
 
 void TForm::Close() {
@@ -217,6 +229,16 @@ void TForm::Release() {
 
 void TForm::HandleActivation(bool active) {
   if (active == active_) return;
+  // The window system reports activations late. Losing the activation to a window of ours that asked
+  // for it before this one did is such a late report: this window, asked for last, stays active.
+  if (!active && Showing()) {
+    QWidget* now = QApplication::activeWindow();
+    auto* other = now ? dynamic_cast<TForm*>(ControlOf(now)) : nullptr;
+    if (other && other != this && other->activationRequest_ < activationRequest_) {
+      widget_->activateWindow();
+      return;
+    }
+  }
   active_ = active;
   const TNotifyEvent& handler = active ? OnActivate : OnDeactivate;
   if (handler) handler();
@@ -243,7 +265,10 @@ void TForm::DoKeyPress(char& key) { TWinControl::DoKeyPress(key); }
 bool TForm::DispatchDialogKey(std::uint16_t key, TWinControl* focused) {
   if (key != VK_RETURN && key != VK_ESCAPE) return false;
   // A focused button takes Enter itself.
-  if (key == VK_RETURN && dynamic_cast<TButton*>(focused)) return false;
+  if (auto* button = dynamic_cast<TButton*>(focused); button && key == VK_RETURN) {
+    button->Click();
+    return true;
+  }
   std::vector<TControl*> stack(Controls().rbegin(), Controls().rend());
   std::vector<TControl*> ordered;
   // Stored order, depth first.

@@ -93,6 +93,8 @@ class TForm : public TWinControl {
   bool DispatchDialogKey(std::uint16_t key, TWinControl* focused);
   void HandleShown();
   void HandleActivation(bool active);  // the window gained or lost the activation
+  // Asks the window system to make this window the active one.
+  void RequestActivation();
   void HandleHidden();
 
  protected:
@@ -104,6 +106,7 @@ class TForm : public TWinControl {
   TFont font_;
   bool shownFired_ = false;
   bool active_ = false;
+  int activationRequest_ = 0;  // the order in which windows asked to be active
   QPointer<QWidget> client_;
   QPointer<QObject> clientBridge_;
   QPointer<QWidget> menuBar_;

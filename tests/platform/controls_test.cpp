@@ -239,3 +239,39 @@ TEST_F(ControlsTest, AWindowLosingTheActivationRunsItsDeactivateHandler) {
   EXPECT_EQ(events, (std::vector<std::string>{"form on", "form off"}));
   delete other;
 }
+
+TEST_F(ControlsTest, EnterOnAFocusedButtonPressesIt) {
+  auto* first = Make<TButton>(form, {.Caption = "First"});
+  auto* ok = Make<TButton>(form, {.Top = 30, .Caption = "OK", .Default = true});
+  int firstClicks = 0, okClicks = 0;
+  first->OnClick = [&] { ++firstClicks; };
+  ok->OnClick = [&] { ++okClicks; };
+  form->Show();
+  QApplication::setActiveWindow(form->Widget());
+  first->SetFocus();
+  QTest::keyClick(first->Widget(), Qt::Key_Return);
+  EXPECT_EQ(firstClicks, 1);
+  EXPECT_EQ(okClicks, 0);
+}
+
+TEST_F(ControlsTest, ALateReportOfAnEarlierWindowsActivationLeavesTheLaterOneActive) {
+  auto* earlier = new TForm(Application);
+  earlier->Show();  // asks to be active first
+  int deactivations = 0;
+  form->OnDeactivate = [&] { ++deactivations; };
+  form->Show();  // asks last
+  QApplication::setActiveWindow(form->Widget());
+  QApplication::processEvents();
+  QApplication::setActiveWindow(earlier->Widget());  // the earlier request arrives late
+  QApplication::processEvents();
+  EXPECT_EQ(deactivations, 0);
+  QApplication::setActiveWindow(form->Widget());  // the window system answers the form's new request
+  QApplication::processEvents();
+  auto* later = new TForm(Application);
+  later->Show();  // asks after the form did: the form really loses the activation
+  QApplication::setActiveWindow(later->Widget());
+  QApplication::processEvents();
+  EXPECT_EQ(deactivations, 1);
+  delete later;
+  delete earlier;
+}
