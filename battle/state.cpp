@@ -2,16 +2,8 @@
 
 std::int32_t ArmyGrid[MaxColumns + 1][MaxRows + 1] = {};
 
-int Rows = 12;
-int ColumnsPerArmy = 4;
 int Level = 1, LevelShown = 1, StartLevel = 1;
-int RememberedLevel = 1;
 int GameMode = 1;
-int Language = 1;
-int ColorMode = 2;
-int ScreenSize = 2;
-Flag SoundOn = 1;
-std::uint16_t PlayerKeys[10] = {};
 int ScreenWidthAtStart = 0;
 
 int LeftScore = 0, RightScore = 0;

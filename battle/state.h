@@ -3,7 +3,7 @@
 // start-up to exit; flags are bytes holding 0 or 1.
 #include <cstdint>
 
-using Flag = std::uint8_t;
+#include "settings/shared_settings.h"  // Rows, ColumnsPerArmy, Language, ColorMode, PlayerKeys ...
 
 constexpr int MaxColumns = 16;
 constexpr int MaxRows = 20;
@@ -11,17 +11,9 @@ constexpr int MaxRows = 20;
 // ArmyGrid[col][row], both counted from 1 (index 0 is unused); 0 is an empty cell.
 extern std::int32_t ArmyGrid[MaxColumns + 1][MaxRows + 1];
 
-// Game parameters (set by the level dialog and the settings file).
-extern int Rows;            // 2 to 20
-extern int ColumnsPerArmy;  // 2, 4, 6 or 8
+// Game parameters (set by the level dialog; the army size and the options are shared settings).
 extern int Level, LevelShown, StartLevel;
-extern int RememberedLevel;
-extern int GameMode;    // 1 computer left, 2 computer right, 4 two people
-extern int Language;    // 1 English, 2 Spanish, 3 Dutch, 4 Frisian texts, 5 German, 6 Frisian help
-extern int ColorMode;   // 1 16 colours, 2 256 colours
-extern int ScreenSize;  // 1 whole screen, 2 90 %, 3 70 %, 4 50 %
-extern Flag SoundOn;
-extern std::uint16_t PlayerKeys[10];
+extern int GameMode;  // 1 computer left, 2 computer right, 4 two people
 extern int ScreenWidthAtStart;
 
 // Scores.

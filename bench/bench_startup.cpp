@@ -26,10 +26,10 @@
 #include "battle/state.h"
 #include "bench/battle_start.h"
 #include "platform/application.h"
-#include "shell/firstsettings.h"
-#include "shell/settings.h"
-#include "shell/settingsfile.h"
-#include "shell/settingsrecord.h"
+#include "settings/file_io.h"
+#include "settings/first_settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_record.h"
 #include "shell/startup.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "dialogs/unitl.h"
 #include "platform/rtl.h"
-#include "shell/settings.h"
+#include "settings/shared_settings.h"
 
 namespace {
 // Font sizes are points; at 96 dpi 5, 6 and 8 points are 7, 8 and 11 pixels.

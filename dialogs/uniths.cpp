@@ -4,11 +4,36 @@
 #include <vector>
 
 #include "battle/sound.h"
-#include "dialogs/highscores.h"
 #include "platform/keys.h"
 #include "platform/rtl.h"
-#include "shell/helpstep.h"
-#include "shell/settings.h"
+#include "settings/help_files.h"
+#include "settings/high_score_table.h"
+#include "settings/shared_settings.h"
+
+std::string HighScoreNameCaption(const THighScoreEntry& row) {
+  std::string caption(1, ' ');
+  caption += HighScoreName(row);
+  return caption;
+}
+
+int HighScoreScoreLeft(int rank, std::uint16_t score) {
+  const int right = rank <= 6 ? 232 : 504;
+  if (score < 10) return right;
+  if (score < 100) return right - 4;
+  if (score < 1000) return right - 8;
+  return right - 12;
+}
+
+const char* ForgotNameQuestion(int language) {
+  switch (language) {
+    case 1: return "You have forgotten to fill in your name!  Are you sure to leave?";
+    case 2: return "¡Has olvidado escribir tu nombre! ¿Estás seguro de que quieres salir?";
+    case 3: return "Je bent vergeten je naam in te vullen! Ben je er zeker van dat je vertrekken wilt?";
+    case 4: return "Hast forgetten dyn namme te skriuwen! Bist der wis fan wei te gean?";
+    case 5: return "Du hast vergessen, deinen Namen auszufüllen! Bist du sicher, daß du gehen möchtest?";
+    default: return nullptr;
+  }
+}
 
 TFormHs* FormHs = nullptr;
 THighScoreTable HsTable{};

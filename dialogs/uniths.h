@@ -9,7 +9,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/stdctrls.h"
-#include "shell/settingsrecord.h"
+#include "settings/settings_record.h"
 
 class TFormHs : public TForm {
  public:
@@ -100,3 +100,10 @@ extern TFormHs* FormHs;
 extern THighScoreTable HsTable;  // what the window shows; HighScores receives it when a name is stored
 extern Flag HsEntryPending;      // 1 while a new row waits for its name
 extern int HsNewRank;            // 1 to 12: the rank of that row
+
+// The name panel's caption: one blank, then the name.
+std::string HighScoreNameCaption(const THighScoreEntry& row);
+// The left edge of a rank's score label: the numbers end at about the same place.
+int HighScoreScoreLeft(int rank, std::uint16_t score);
+// The forgot-name question in a language; nullptr for a code without a text of its own.
+const char* ForgotNameQuestion(int language);

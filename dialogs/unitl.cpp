@@ -9,8 +9,8 @@
 #include "platform/application.h"
 #include "platform/keys.h"
 #include "platform/rtl.h"
-#include "shell/helpstep.h"
-#include "shell/settings.h"
+#include "settings/help_files.h"
+#include "settings/shared_settings.h"
 
 TFormLevel* FormLevel = nullptr;
 

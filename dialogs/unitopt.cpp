@@ -6,7 +6,7 @@
 #include "dialogs/playerkeys.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
-#include "shell/settings.h"
+#include "settings/shared_settings.h"
 
 TFormOptions* FormOptions = nullptr;
 TOptionsBackup OptionsBackup;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/cp1252.h"
-#include "shell/settings.h"
+#include "settings/settings_file.h"
 
 namespace fs = std::filesystem;
 

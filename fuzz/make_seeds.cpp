@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/firstsettings.h"
+#include "settings/first_settings.h"
 
 namespace {
 

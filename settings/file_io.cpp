@@ -1,4 +1,4 @@
-#include "shell/settingsfile.h"
+#include "settings/file_io.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

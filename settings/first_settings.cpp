@@ -1,4 +1,4 @@
-#include "shell/firstsettings.h"
+#include "settings/first_settings.h"
 
 TSettingsRecord FirstSettingsRecord() {
   TSettingsRecord r;

@@ -1,5 +1,5 @@
 #pragma once
 // The settings record that ships with the game (the game has no built-in defaults).
-#include "shell/settingsrecord.h"
+#include "settings/settings_record.h"
 
 TSettingsRecord FirstSettingsRecord();

@@ -1,7 +1,7 @@
-#include "shell/helpstep.h"
+#include "settings/help_files.h"
 
-#include "battle/state.h"
 #include "platform/application.h"
+#include "settings/shared_settings.h"
 
 const char* HelpFileForLanguage(int language) {
   switch (language) {

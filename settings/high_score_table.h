@@ -1,10 +1,10 @@
 #pragma once
-// The rules of the high-score table, apart from its window: where a score enters, how the rows
-// show and what a typed name becomes.
+// The rules of the high-score table, apart from its window: where a score enters and what a typed
+// name becomes.
 #include <cstdint>
 #include <string>
 
-#include "shell/settingsrecord.h"
+#include "settings/settings_record.h"
 
 constexpr const char* DefaultHighScoreName = "Pim Pamelot";
 constexpr int HighScoreNewNameBlanks = 18;  // what a new row holds until its name is typed
@@ -15,14 +15,5 @@ constexpr int HighScoreNewNameBlanks = 18;  // what a new row holds until its na
 // A score above 65535 competes as the 65535 it is stored as.
 int InsertHighScoreRow(THighScoreTable& table, std::int32_t level, std::int32_t score);
 
-// The name panel's caption: one blank, then the name.
-std::string HighScoreNameCaption(const THighScoreEntry& row);
-
-// The left edge of a rank's score label: the numbers end at about the same place.
-int HighScoreScoreLeft(int rank, std::uint16_t score);
-
 // Stores what was typed as the row's name, the default name when nothing was typed.
 void StoreTypedHighScoreName(THighScoreEntry& row, const std::string& typed);
-
-// The forgot-name question in a language; nullptr for a code without a text of its own.
-const char* ForgotNameQuestion(int language);

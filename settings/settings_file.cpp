@@ -1,15 +1,10 @@
-#include "shell/settings.h"
+#include "settings/settings_file.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
 #include "platform/services.h"
-
-int SoundSwitchable = 0;
-Flag RememberLevelArmy = 0;
-Flag QuickChoiceWithMouse = 0;
-THighScoreTable HighScores{};
 
 static_assert(std::size(PlayerKeys) == std::tuple_size_v<decltype(TSettingsRecord::PlayerKeys)>);
 

@@ -1,15 +1,9 @@
 #pragma once
 // The settings file "zanbor.dat" in the current folder: read once at start into the shared
 // settings and the high-score table, written back from them at exit.
-#include "battle/state.h"  // Language, ScreenSize, ColorMode, SoundOn, PlayerKeys, RememberedLevel, Rows, ColumnsPerArmy
-#include "shell/settingsfile.h"
-#include "shell/settingsrecord.h"
-
-// The shared settings that only the settings file and the dialogs use.
-extern int SoundSwitchable;        // 0 = the options dialog's sound choices are locked
-extern Flag RememberLevelArmy;     // 1 = the level dialog offers the last level and army size
-extern Flag QuickChoiceWithMouse;  // 1 = the level dialog shows its quick-choice grid
-extern THighScoreTable HighScores;  // rank 1 first
+#include "settings/file_io.h"
+#include "settings/settings_record.h"
+#include "settings/shared_settings.h"
 
 constexpr const char* SettingsFileName = "zanbor.dat";
 

@@ -1,4 +1,4 @@
-#include "shell/settingsrecord.h"
+#include "settings/settings_record.h"
 
 #include <algorithm>
 

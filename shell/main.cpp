@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "platform/application.h"
-#include "shell/settings.h"
+#include "settings/settings_file.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {

@@ -6,9 +6,9 @@
 #include "dialogs/unitl.h"
 #include "dialogs/unitopt.h"
 #include "platform/application.h"
-#include "shell/helpstep.h"
+#include "settings/help_files.h"
+#include "settings/settings_file.h"
 #include "shell/mainlayout.h"
-#include "shell/settings.h"
 #include "shell/unitbg.h"
 #include "shell/unitp.h"
 

@@ -4,8 +4,8 @@
 #include "battle/state.h"
 #include "dialogs/unitopt.h"
 #include "platform/application.h"
+#include "settings/shared_settings.h"
 #include "shell/links.h"
-#include "shell/settings.h"
 #include "shell/unitbg_texts.h"
 #include "shell/unitp.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/firstsettings.h"
-#include "shell/settingsfile.h"
+#include "settings/file_io.h"
+#include "settings/first_settings.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -17,7 +17,7 @@
 #include "dialogs/unitl.h"
 #include "platform/application.h"
 #include "platform/widgets.h"
-#include "shell/settings.h"
+#include "settings/settings_file.h"
 #include "support/fakes.h"
 
 namespace level_test {

@@ -10,7 +10,7 @@
 
 #include "dialogs/playerkeys.h"
 #include "platform/application.h"
-#include "shell/settings.h"
+#include "settings/settings_file.h"
 #include "support/fakes.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <functional>
 #include <iterator>
 
-#include "dialogs/highscores.h"
 #include "platform/font.h"
 #include "platform/keys.h"
-#include "shell/firstsettings.h"
-#include "shell/settings.h"
+#include "settings/first_settings.h"
+#include "settings/high_score_table.h"
+#include "settings/settings_file.h"
 #include "support/fakes.h"
 
 namespace fs = std::filesystem;

@@ -14,8 +14,8 @@
 #include "person.h"
 #include "platform/rtl.h"
 #include "program.h"
-#include "shell/firstsettings.h"
-#include "shell/settings.h"
+#include "settings/first_settings.h"
+#include "settings/settings_file.h"
 #include "shell/unitbg.h"
 #include "shell/unitp.h"
 

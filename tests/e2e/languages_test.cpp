@@ -10,7 +10,7 @@
 #include "dialogs/uniths.h"
 #include "dialogs/unitl.h"
 #include "program.h"
-#include "shell/firstsettings.h"
+#include "settings/first_settings.h"
 #include "shell/unitbg.h"
 #include "shell/unitp.h"
 

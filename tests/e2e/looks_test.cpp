@@ -8,7 +8,7 @@
 #include "dialogs/unitl.h"
 #include "dialogs/unitopt.h"
 #include "program.h"
-#include "shell/firstsettings.h"
+#include "settings/first_settings.h"
 #include "shell/unitbg.h"
 #include "shell/unitp.h"
 

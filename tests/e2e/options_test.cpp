@@ -10,8 +10,8 @@
 #include "dialogs/unitl.h"
 #include "dialogs/unitopt.h"
 #include "program.h"
-#include "shell/firstsettings.h"
-#include "shell/settings.h"
+#include "settings/first_settings.h"
+#include "settings/settings_file.h"
 #include "shell/unitbg.h"
 #include "shell/unitp.h"
 

@@ -18,7 +18,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/services.h"
-#include "shell/settingsrecord.h"
+#include "settings/settings_record.h"
 #include "support/fakes.h"
 #include "support/timed_pump.h"
 

@@ -4,7 +4,7 @@
 # no settings file is, it shows the error box and no window of its own.
 #   run_real.sh <zanbor> <zanbor.dat>
 # Exit 77 (skipped) without xvfb-run. The error box's exit code 1 is checked in-process
-# (tests/shell/settings_test.cpp), since nobody clicks the box here.
+# (tests/settings/settings_file_test.cpp), since nobody clicks the box here.
 set -u
 
 if [ "${1:-}" = "--inside" ]; then

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "battle/state.h"
 #include "platform/application.h"
-#include "shell/helpstep.h"
+#include "settings/help_files.h"
+#include "settings/shared_settings.h"
 
 namespace {
 class RecordingHelp : public IHelpViewer {

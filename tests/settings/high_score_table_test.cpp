@@ -1,4 +1,4 @@
-#include "dialogs/highscores.h"
+#include "settings/high_score_table.h"
 
 #include <gtest/gtest.h>
 

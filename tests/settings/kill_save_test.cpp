@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "shell/firstsettings.h"
-#include "shell/settings.h"
+#include "settings/first_settings.h"
+#include "settings/settings_file.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;

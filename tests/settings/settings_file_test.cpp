@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -16,7 +16,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/services.h"
-#include "shell/firstsettings.h"
+#include "settings/first_settings.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;

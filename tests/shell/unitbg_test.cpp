@@ -10,8 +10,8 @@
 
 #include "dialogs/unitopt.h"
 #include "platform/application.h"
+#include "settings/settings_file.h"
 #include "shell/links.h"
-#include "shell/settings.h"
 #include "shell/unitp.h"
 #include "support/fakes.h"
 

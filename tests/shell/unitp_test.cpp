@@ -20,7 +20,7 @@
 #include "dialogs/unitl.h"
 #include "dialogs/unitopt.h"
 #include "platform/application.h"
-#include "shell/settings.h"
+#include "settings/settings_file.h"
 #include "support/fakes.h"
 
 namespace fs = std::filesystem;
