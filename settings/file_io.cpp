@@ -1,7 +1,9 @@
 #include "settings/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +106,63 @@ void RemoveLeftoverTemporaries(const std::string& folder, const std::string& fil
   }
 }
 
+// The file that `path` names: symbolic links followed to their end, each relative one from the
+// folder of the link. A name that does not exist stands for itself. Returns 0 or an errno.
+int FollowLinks(const std::string& path, std::string& file) {
+  file = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(st.st_mode)) return 0;
+    std::error_code ec;
+    fs::path target = fs::read_symlink(file, ec);
+    if (ec) return ec.value();
+    file = target.is_absolute() ? target.string() : (fs::path(FolderOf(file)) / target).string();
+  }
+  return ELOOP;
+}
+
+// While it lives, a write beyond the file-size limit fails with EFBIG instead of ending the program.
+class SignalIgnored {
+ public:
+  explicit SignalIgnored(int signal) : signal_(signal) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigemptyset(&ignore.sa_mask);
+    saved_ = ::sigaction(signal_, &ignore, &old_) == 0;
+  }
+  ~SignalIgnored() {
+    if (saved_) ::sigaction(signal_, &old_, nullptr);
+  }
+  SignalIgnored(const SignalIgnored&) = delete;
+  SignalIgnored& operator=(const SignalIgnored&) = delete;
+
+ private:
+  int signal_;
+  struct sigaction old_ {};
+  bool saved_ = false;
+};
+
+// Writes over the existing file from its start and cuts it to `size`. The content goes in with one
+// write, so a killed program leaves the old or the new bytes; it is never emptied first, so it is
+// never shorter than the record while the write is under way.
+TIoStatus WriteInPlace(const std::string& file, const std::uint8_t* data, std::size_t size) {
+  // Refused before a byte is written: the write would stop half-way and leave a torn record.
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < size)
+    return IoStatusFromErrno(EFBIG);
+  int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return IoStatusFromErrno(errno);
+  int err = WriteAll(fd, data, size);
+  if (err == 0 && ::ftruncate(fd, static_cast<off_t>(size)) != 0) err = errno;
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (err != 0) {
+    ::close(fd);
+    return IoStatusFromErrno(err);
+  }
+  return CloseChecked(fd);
+}
+
 }  // namespace
 
 std::string FindFileNoCase(const std::string& dir, const std::string& name) {
@@ -141,32 +200,43 @@ TIoStatus ReadFileStart(const std::string& path, std::uint8_t* data, std::size_t
 }
 
 TIoStatus ReplaceFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  std::string file;
+  if (int err = FollowLinks(path, file)) return IoStatusFromErrno(err);
   struct stat old {};
-  bool exists = ::stat(path.c_str(), &old) == 0;
+  const bool exists = ::stat(file.c_str(), &old) == 0;
   if (exists) {
     if (S_ISDIR(old.st_mode)) return IoStatusFromErrno(EISDIR);
     if (S_ISREG(old.st_mode)) {
-      int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+      int probe = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
       if (probe < 0) return IoStatusFromErrno(errno);
       ::close(probe);
     }
   }
+  const bool inPlaceAllowed = exists && S_ISREG(old.st_mode);
+  SignalIgnored fileTooLarge(SIGXFSZ);
 
-  std::string folder = FolderOf(path);
-  const std::string fileName = fs::path(path).filename().string();
+  // A rename would part the other names of the file from it.
+  if (inPlaceAllowed && old.st_nlink > 1) return WriteInPlace(file, data, size);
+
+  std::string folder = FolderOf(file);
+  const std::string fileName = fs::path(file).filename().string();
   RemoveLeftoverTemporaries(folder, fileName);
   std::string pattern = (fs::path(folder) / (fileName + TemporarySuffix)).string();
   std::vector<char> temp(pattern.begin(), pattern.end());
   temp.push_back('\0');
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return IoStatusFromErrno(errno);
+  if (fd < 0) {
+    // A folder the user may not write can still hold a file the user may write.
+    if (inPlaceAllowed && (errno == EACCES || errno == EPERM)) return WriteInPlace(file, data, size);
+    return IoStatusFromErrno(errno);
+  }
   ::flock(fd, LOCK_EX);  // tells a later save that this file is no leftover
 
   int err = 0;
   if (::fchmod(fd, ModeForNewFile(exists ? &old : nullptr)) != 0) err = errno;
   if (err == 0) err = WriteAll(fd, data, size);
   if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (err == 0 && ::rename(temp.data(), path.c_str()) != 0) err = errno;
+  if (err == 0 && ::rename(temp.data(), file.c_str()) != 0) err = errno;
   // Closed only after the rename, which keeps the lock on to the end; the data is synced already.
   ::close(fd);
   if (err != 0) {

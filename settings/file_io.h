@@ -26,5 +26,7 @@ TIoStatus ReadFileStart(const std::string& path, std::uint8_t* data, std::size_t
 // Makes `data` the whole content of `path`: written to a new file in the same folder, flushed
 // to disk and renamed over the old one, so a failed write leaves the old file as it was. An
 // existing file that may not be written (read-only, a folder) is refused as the plain write
-// would refuse it.
+// would refuse it. A symbolic link stays a link: the file it names gets the content. A file with
+// other hard links, or in a folder where no new file can be made, is written in place instead.
+// A write beyond the file-size limit fails (as a full disk) instead of ending the program.
 TIoStatus ReplaceFile(const std::string& path, const std::uint8_t* data, std::size_t size);

@@ -1,7 +1,7 @@
 // The program killed in the middle of saving its settings: a child process saves new versions of the
 // settings one after another and is killed at random moments. After every kill "zanbor.dat" is one
 // whole version, the last one saved or the one being saved, and at most the one temporary file of
-// the save that was cut off lies beside it.
+// the save that was cut off lies beside it (none when the file is written in place).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -124,11 +124,13 @@ class KillSave : public testing::Test {
     return names;
   }
 
+  void KillWhileSaving(bool inPlace);
+
   fs::path home_, dir_;
   std::map<int, Bytes> expected_;
 };
 
-TEST_F(KillSave, TheFileIsAlwaysOneWholeVersion) {
+void KillSave::KillWhileSaving(bool inPlace) {
   std::mt19937 rng(2024);
   int onDisk = 0;  // the version the live file holds
   for (int kill = 0; kill < Kills; ++kill) {
@@ -167,10 +169,21 @@ TEST_F(KillSave, TheFileIsAlwaysOneWholeVersion) {
     onDisk = v;
 
     const std::vector<std::string> strays = Strays();
-    ASSERT_LE(strays.size(), 1u) << "temporary files pile up: " << strays.size() << ", e.g. " << strays.front();
+    ASSERT_LE(strays.size(), inPlace ? 0u : 1u) << "temporary files: " << strays.size() << ", e.g. " << strays.front();
     for (const std::string& name : strays) EXPECT_EQ(name.rfind("zanbor.dat.new-", 0), 0u) << name;
   }
   EXPECT_GT(onDisk, Kills / 2) << "the saves hardly ever finished between the kills";
+  if (inPlace) {
+    EXPECT_EQ(ReadAll(dir_ / "other-name.dat"), ReadAll(dir_ / "live" / SettingsFileName));
+  }
+}
+
+TEST_F(KillSave, TheFileIsAlwaysOneWholeVersion) { KillWhileSaving(false); }
+
+// A file with a second hard link is written in place: one write of the record over the old one.
+TEST_F(KillSave, TheFileWrittenInPlaceIsAlwaysOneWholeVersion) {
+  fs::create_hard_link(dir_ / "live" / SettingsFileName, dir_ / "other-name.dat");
+  KillWhileSaving(true);
 }
 
 // What a killed save leaves goes at the next save; a temporary file that a running save holds, and

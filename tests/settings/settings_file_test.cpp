@@ -1,11 +1,13 @@
 #include "settings/settings_file.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,8 +37,19 @@ class SettingsFolder : public testing::Test {
   }
   void TearDown() override {
     fs::current_path(home_);
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    MakeWritable(dir_);
     fs::remove_all(dir_);
+  }
+
+  static void MakeWritable(const fs::path& dir) {
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+      if (e.is_directory() && !e.is_symlink()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
+  }
+  // Empties the test's folder for the next case of a table.
+  void Clear() {
+    MakeWritable(dir_);
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
   }
 
   static void Write(const std::string& name, const Bytes& b) {
@@ -51,10 +64,64 @@ class SettingsFolder : public testing::Test {
     for (const auto& e : fs::directory_iterator(".")) names.insert(e.path().filename().string());
     return names;
   }
-  static bool RunningAsRoot() { return ::geteuid() == 0; }
+  // Starts a case afresh: the file holds `original`, loaded, and the language changed to Spanish.
+  // Returns what the save must write.
+  Bytes LoadAndChangeTheLanguage(const Bytes& original) {
+    Clear();
+    Write("zanbor.dat", original);
+    EXPECT_TRUE(TryLoadSettings().Ok());
+    Language = 2;
+    Bytes expected = original;
+    expected[14] = 0;
+    expected[0] = 2, expected[1] = expected[2] = expected[3] = 0;
+    return expected;
+  }
+  static std::set<std::string> Entries(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+  }
+  static ino_t Inode(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  }
 
   fs::path home_, dir_;
 };
+
+// Runs `body` in a child process and gives what it returned, or -1 when the child did not end by
+// itself (a signal killed it). The child starts with the default action of SIGXFSZ, which ends a
+// process that writes beyond its file-size limit.
+int InChild(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    ::_exit(body());
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return -2;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The same as a user who is not root, for whom file modes hold: when the tests run as root (as in
+// CI), the current folder is given to the user nobody and the child becomes that user.
+int AsUserWhoIsNotRoot(const std::function<int()>& body) {
+  constexpr uid_t Nobody = 65534;
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    EXPECT_EQ(::lchown(".", Nobody, Nobody), 0);
+    for (const auto& e : fs::recursive_directory_iterator("."))
+      EXPECT_EQ(::lchown(e.path().c_str(), Nobody, Nobody), 0) << e.path();
+  }
+  return InChild([&] {
+    if (root && (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) return 100;
+    if (::geteuid() == 0) return 101;
+    return body();
+  });
+}
+
+int SaveResult() { return static_cast<int>(TrySaveSettings().Error); }
+int Code(TIoError e) { return static_cast<int>(e); }
 
 // A record whose bytes follow a pattern, so that every field and reserved byte holds something
 // odd: language 0x5F2A.., a name length byte above 20, a non-zero byte 14.
@@ -267,10 +334,9 @@ TEST_F(SettingsFolder, UnreadableFilesAreRefusedWithTheRunTimeLibrarysError) {
 }
 
 TEST_F(SettingsFolder, ReadOnlyFileIsRefusedAsAccessDenied) {
-  if (RunningAsRoot()) GTEST_SKIP() << "root may open a read-only file";
   Write("zanbor.dat", PatternFile());
   fs::permissions("zanbor.dat", fs::perms::owner_read);
-  EXPECT_EQ(TryLoadSettings().Text(), "File access denied");
+  EXPECT_EQ(AsUserWhoIsNotRoot([] { return static_cast<int>(TryLoadSettings().Error); }), Code(TIoError::AccessDenied));
 }
 
 TEST_F(SettingsFolder, FileIsFoundWithoutRegardToCaseAndWrittenBackUnderItsName) {
@@ -302,61 +368,150 @@ TEST_F(SettingsFolder, MissingFileIsCreatedOnSave) {
   EXPECT_EQ(Read("zanbor.dat").size(), SettingsRecordSize);
 }
 
-// Makes every file write of this process stop after `limit` bytes, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = old_;
-    lim.rlim_cur = limit;
-    ::setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldSignal_);
-  }
+// A school's program folder: the user may not write the folder, and may or may not write the file.
+TEST_F(SettingsFolder, AFolderTheUserMayNotWriteIsSavedInPlaceWhereTheFileMayBeWritten) {
+  constexpr auto ReadOnly = fs::perms::owner_read | fs::perms::owner_exec;
+  constexpr auto Writable = fs::perms::owner_all;
+  struct Case {
+    const char* what;
+    fs::perms folder;
+    bool file, fileWritable;
+    const char* link;  // zanbor.dat is this link to elsewhere/real.dat, in a read-only folder too
+    TIoError error;
+  };
+  const Case cases[] = {
+      {"read-only folder, writable file", ReadOnly, true, true, nullptr, TIoError::None},
+      {"read-only folder, read-only file", ReadOnly, true, false, nullptr, TIoError::AccessDenied},
+      {"writable folder, read-only file", Writable, true, false, nullptr, TIoError::AccessDenied},
+      {"read-only folder, no file", ReadOnly, false, false, nullptr, TIoError::AccessDenied},
+      {"a link to a writable file in a read-only folder", ReadOnly, true, true, "elsewhere/real.dat", TIoError::None},
+  };
+  const Bytes original = PatternFile();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Bytes expected = LoadAndChangeTheLanguage(original);
 
- private:
-  rlimit old_{};
-  void (*oldSignal_)(int) = nullptr;
-};
+    fs::path file = "zanbor.dat";
+    if (c.link) {
+      fs::create_directory("elsewhere");
+      fs::rename("zanbor.dat", c.link);
+      fs::create_symlink(c.link, "zanbor.dat");
+      file = c.link;
+    }
+    if (!c.file) fs::remove(file);
+    if (c.file && !c.fileWritable) fs::permissions(file, fs::perms::owner_read);
+    if (c.link) fs::permissions("elsewhere", c.folder);
+    fs::permissions(".", c.folder);
+    const auto entries = Entries();
+    const ino_t inode = Inode(file);
 
-TEST_F(SettingsFolder, WriteThatFailsHalfWayKeepsThePreviousFile) {
-  Bytes original = PatternFile();
-  Write("zanbor.dat", original);
-  ASSERT_TRUE(TryLoadSettings().Ok());
-  Language = 3;
-  TIoStatus st;
-  {
-    FileSizeLimit limit(100);
-    st = TrySaveSettings();
+    EXPECT_EQ(AsUserWhoIsNotRoot(SaveResult), Code(c.error));
+    MakeWritable(".");
+    EXPECT_EQ(Entries(), entries) << "no file is made or left";
+    if (c.link) {
+      EXPECT_TRUE(fs::is_symlink("zanbor.dat"));
+    }
+    if (c.file) {
+      EXPECT_EQ(Read(file), c.error == TIoError::None ? expected : original);
+      EXPECT_EQ(Inode(file), inode) << "the file itself is written";
+    }
   }
-  EXPECT_FALSE(st.Ok());
-  EXPECT_EQ(st.Text(), "Disk full");
-  EXPECT_EQ(Read("zanbor.dat"), original);
-  EXPECT_EQ(Entries(), std::set<std::string>{"zanbor.dat"}) << "the half-written file is removed";
-
-  ASSERT_TRUE(TrySaveSettings().Ok()) << "the next try writes";
-  EXPECT_EQ(Le(Read("zanbor.dat"), 0, 4), 3u);
 }
 
-TEST_F(SettingsFolder, WriteIntoReadOnlyFolderOrFileFailsAndKeepsThePreviousFile) {
-  if (RunningAsRoot()) GTEST_SKIP() << "root writes anywhere";
-  Bytes original = PatternFile();
+TEST_F(SettingsFolder, ALinkStaysALinkAndTheFileItNamesGetsTheSave) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, std::string>> links;  // name, target
+    const char* file;
+    bool exists;
+  };
+  const std::string absolute = (fs::current_path() / "elsewhere" / "real.dat").string();
+  const Case cases[] = {
+      {"relative link", {{"zanbor.dat", "elsewhere/real.dat"}}, "elsewhere/real.dat", true},
+      {"absolute link", {{"zanbor.dat", absolute}}, "elsewhere/real.dat", true},
+      {"a link to a link", {{"zanbor.dat", "hop"}, {"hop", "elsewhere/deeper"}, {"elsewhere/deeper", "real.dat"}},
+       "elsewhere/real.dat", true},
+      {"a link to a missing file", {{"zanbor.dat", "elsewhere/real.dat"}}, "elsewhere/real.dat", false},
+  };
+  const Bytes original = PatternFile();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Bytes expected = LoadAndChangeTheLanguage(original);
+
+    fs::create_directory("elsewhere");
+    fs::rename("zanbor.dat", c.file);
+    if (!c.exists) fs::remove(c.file);
+    for (const auto& [name, target] : c.links) fs::create_symlink(target, name);
+    const auto here = Entries(), there = Entries("elsewhere");
+
+    ASSERT_TRUE(TrySaveSettings().Ok());
+    for (const auto& [name, target] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(name)) << name;
+      EXPECT_EQ(fs::read_symlink(name), target) << name;
+    }
+    EXPECT_EQ(Read(c.file), expected);
+    EXPECT_EQ(Entries(), here);
+    auto madeThere = there;
+    madeThere.insert("real.dat");
+    EXPECT_EQ(Entries("elsewhere"), madeThere) << "no temporary file is left beside the file";
+  }
+}
+
+TEST_F(SettingsFolder, AFileWithAnotherHardLinkIsWrittenInPlace) {
+  const Bytes original = PatternFile(600);
   Write("zanbor.dat", original);
   ASSERT_TRUE(TryLoadSettings().Ok());
-  Language = 2;
+  fs::create_directory("elsewhere");
+  fs::create_hard_link("zanbor.dat", "elsewhere/other-name.dat");
+  const ino_t inode = Inode("zanbor.dat");
+  Rows = 7;
 
-  fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
-  TIoStatus st = TrySaveSettings();
-  fs::permissions(".", fs::perms::owner_all);
-  EXPECT_EQ(st.Text(), "File access denied");
-  EXPECT_EQ(Read("zanbor.dat"), original);
+  ASSERT_TRUE(TrySaveSettings().Ok());
+  Bytes expected(original.begin(), original.begin() + SettingsRecordSize);
+  expected[14] = 0;
+  expected[40] = 7, expected[41] = expected[42] = expected[43] = 0;
+  EXPECT_EQ(Read("zanbor.dat"), expected) << "written over and cut to the record";
+  EXPECT_EQ(Read("elsewhere/other-name.dat"), expected);
+  EXPECT_EQ(Inode("zanbor.dat"), inode);
+  EXPECT_EQ(fs::hard_link_count("zanbor.dat"), 2u);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"elsewhere", "zanbor.dat"}));
+}
 
-  fs::permissions("zanbor.dat", fs::perms::owner_read);
-  EXPECT_EQ(TrySaveSettings().Text(), "File access denied") << "a file made read-only meanwhile is not replaced";
-  EXPECT_EQ(Read("zanbor.dat"), original);
+// Makes every file write of this process stop at `limit` bytes.
+void LimitFileSize(rlim_t limit) {
+  rlimit lim{};
+  ::getrlimit(RLIMIT_FSIZE, &lim);
+  lim.rlim_cur = limit;
+  ::setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+// Run in a child with SIGXFSZ at its default action, which would kill it, as it would the program.
+TEST_F(SettingsFolder, AFileSizeLimitFailsTheSaveAsAFullDiskAndKeepsTheOldFile) {
+  for (bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "written in place" : "renamed over");
+    Clear();
+    const Bytes original = PatternFile();
+    Write("zanbor.dat", original);
+    ASSERT_TRUE(TryLoadSettings().Ok());
+    if (inPlace) fs::create_hard_link("zanbor.dat", "other-name.dat");
+    const auto entries = Entries();
+    Language = 3;
+
+    const int result = InChild([] {
+      LimitFileSize(100);
+      const int error = SaveResult();
+      struct sigaction now {};
+      ::sigaction(SIGXFSZ, nullptr, &now);
+      return now.sa_handler == SIG_DFL ? error : 99;  // the save gives the signal's action back
+    });
+    EXPECT_EQ(result, Code(TIoError::DiskFull));
+    EXPECT_EQ(TIoStatus{TIoError::DiskFull}.Text(), "Disk full");
+    EXPECT_EQ(Read("zanbor.dat"), original);
+    EXPECT_EQ(Entries(), entries) << "no half-written file is left";
+
+    ASSERT_TRUE(TrySaveSettings().Ok()) << "the next try writes";
+    EXPECT_EQ(Le(Read("zanbor.dat"), 0, 4), 3u);
+  }
 }
 
 TEST_F(SettingsFolder, SavingOverAFolderFailsAndLeavesNoTemporaryFile) {
@@ -386,6 +541,32 @@ TEST_F(SettingsFolder, MissingFileEndsTheProgramWithTheErrorBoxAndExitCode1) {
       },
       testing::ExitedWithCode(1), "\\[Application Error\\] File not found");
   EXPECT_TRUE(Entries().empty());
+}
+
+// Ends the child at the box, telling by its exit code whether the box named the error.
+class BoxEndsTheChild : public IDialogs {
+ public:
+  static constexpr int Named = 42;
+  int MessageDlg(const std::string&, TMsgDlgType, TMsgDlgButtons, int) override { return mrOk; }
+  int MessageBox(const std::string& text, const std::string& caption, unsigned) override {
+    ::_exit(text == "Disk full" && caption == "Application Error" ? Named : 43);
+  }
+};
+
+TEST_F(SettingsFolder, AFileSizeLimitAtTheLastSaveShowsTheErrorBox) {
+  const Bytes original = PatternFile();
+  Write("zanbor.dat", original);
+  ASSERT_TRUE(TryLoadSettings().Ok());
+  Language = 3;
+  const int result = InChild([] {
+    LimitFileSize(100);
+    BoxEndsTheChild dialogs;
+    Services::SetDialogs(&dialogs);
+    SaveSettings();
+    return 0;
+  });
+  EXPECT_EQ(result, BoxEndsTheChild::Named);
+  EXPECT_EQ(Read("zanbor.dat"), original);
 }
 
 TEST(FirstSettings, HoldsTheStandardOptionsAndTwelveFallingScores) {
