@@ -118,25 +118,9 @@ void TFormLevel::SetGridHints() {
   Label2->Hint = hint;
 }
 
-void TFormLevel::RefreshSavedTexts() {
-  SavedLevelText = CutTo20(Edit1->Text);
-  SavedRowsText = CutTo20(Edit2->Text);
-  SavedColumnsText = CutTo20(Edit3->Text);
-}
-
-void TFormLevel::EntryChanged(TEdit* edit) {
-  if (gridWriting_) return;
-  const std::string text = CutTo20(edit->Text);
-  if (edit == Edit1) SavedLevelText = text;
-  if (edit == Edit2) SavedRowsText = text;
-  if (edit == Edit3) SavedColumnsText = text;
-}
-
 void TFormLevel::SetEntryFromGrid(TEdit* edit, const std::string& text, TColor color) {
-  gridWriting_ = true;
   edit->Font->Color = color;
   edit->Text = text;
-  gridWriting_ = false;
 }
 
 void TFormLevel::PictureButtonsUp() {
@@ -178,7 +162,9 @@ void TFormLevel::ArmyCellClick(int columns, int rows) {
 // Backgrounds and the close box.
 
 void TFormLevel::Image1MouseMove(TShiftState, int, int) {
-  RefreshSavedTexts();
+  SavedLevelText = CutTo20(Edit1->Text);
+  SavedRowsText = CutTo20(Edit2->Text);
+  SavedColumnsText = CutTo20(Edit3->Text);
   for (TEdit* e : {Edit1, Edit2, Edit3}) e->Font->Color = EntryColor;
   PictureButtonsUp();
 }

@@ -103,8 +103,6 @@ void TFormLevel::FormShow() {
   if (Level == 0) Level = 1;
   if (StartLevel == 0) StartLevel = 1;
   if (Edit1->Text() == "0") Edit1->Text = "1";
-  // The grid puts back what the entries hold now, not what they held at some earlier showing.
-  RefreshSavedTexts();
 }
 
 void TFormLevel::SetTexts() {

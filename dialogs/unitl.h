@@ -83,7 +83,8 @@ class TFormLevel : public TForm {
   // The grid's state: a level cell or an army cell has been clicked in this showing.
   Flag LevelPicked = 0;
   Flag ArmyPicked = 0;
-  // The entries as they were when the pointer last crossed the background; they live for the run.
+  // The entries as they were when the pointer last crossed the background: empty at start, kept
+  // from one showing to the next.
   std::string SavedLevelText, SavedRowsText, SavedColumnsText;
 
   // True when the three entries must be refused.
@@ -121,9 +122,6 @@ class TFormLevel : public TForm {
   void Shape5MouseMove(TShiftState shift, int x, int y);
   void Shape2MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   void Label2Click();
-  // A change of an entry's text that is not the grid's own preview or restore: the person typed,
-  // or the dialog set a real entry. The grid's saved text of that entry follows it.
-  void EntryChanged(TEdit* edit);
 
  private:
   void CreateLayout();  // the stored layout (forms/)
@@ -141,15 +139,13 @@ class TFormLevel : public TForm {
   void SetUpGridColors();
   void SetUpGridForGameMode();
   void SetGridHints();
-  void RefreshSavedTexts();
   void PictureButtonsUp();
-  // Writes an entry for the grid without counting it as a real entry.
+  // A preview or a restore: the entry's text in the colour that tells which it is.
   void SetEntryFromGrid(TEdit* edit, const std::string& text, TColor color);
 
   void EditKeyUp(TEdit* edit, std::uint16_t key);
   void FocusEntry(TWinControl* control);
   void ClearTouchedMarks();
-  bool gridWriting_ = false;
 };
 
 extern TFormLevel* FormLevel;

@@ -134,7 +134,6 @@ void TFormLevel::CreateLayout() {
                                  .BevelOuter = TBevelCut::bvNone});
 
   // Events.
-  for (TEdit* e : {Edit1, Edit2, Edit3}) e->OnChange = [this, e] { EntryChanged(e); };
   Edit1->OnKeyUp = [this](std::uint16_t& key, TShiftState shift) { Edit1KeyUp(key, shift); };
   Edit2->OnKeyUp = [this](std::uint16_t& key, TShiftState shift) { Edit2KeyUp(key, shift); };
   Edit3->OnKeyUp = [this](std::uint16_t& key, TShiftState shift) { Edit3KeyUp(key, shift); };

@@ -144,27 +144,30 @@ TEST_F(QuickGridTest, PreviewsGiveWayToTheEntriesOnTheGridsBackground) {
   EXPECT_EQ(dialog->Edit1->Text(), "9");
 }
 
-TEST_F(QuickGridTest, TheGridNeverPutsBackStaleTexts) {
-  // Before the pointer has crossed the background, the grid knows the entries shown.
-  Show();
+TEST_F(QuickGridTest, OnlyTheDialogsBackgroundSavesTheTextsTheGridPutsBack) {
+  // Before the pointer has ever crossed the background, the grid puts back empty texts.
+  Show();  // remembered entries 3, 12, 4
   MoveTo(GridBackground());
-  EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"3", "12", "4"}));
+  EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"", "", ""}));
 
-  // What the person types while the pointer rests on the grid survives a move on it.
+  // Typing saves nothing, nor does the grid's own writing; the background does.
   dialog->Edit2->SetFocus();
-  Key(Qt::Key_Backspace);
-  Key(Qt::Key_Backspace);
   Type("9");
   MoveTo(GridBackground(5));
-  EXPECT_EQ(dialog->Edit2->Text(), "9");
-
-  // A new showing brings new entries; an earlier showing's texts do not come back.
+  EXPECT_EQ(dialog->Edit2->Text(), "");
+  Type("9");
   MoveTo(Background());
+  MoveOver(Cell("l615"));
+  MoveTo(GridBackground());
+  EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"", "9", ""}));
+
+  // The saved texts outlive the showing: the next one's entries give way to them.
   dialog->Hide();
   RememberedLevel = 5;
   Show();
-  MoveTo(GridBackground());
   EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"5", "12", "4"}));
+  MoveTo(GridBackground(5));
+  EXPECT_EQ(EntryTexts(), (std::vector<std::string>{"", "9", ""}));
 }
 
 TEST_F(QuickGridTest, ALevelClickAndAnArmyClickStartTheGame) {
