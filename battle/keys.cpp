@@ -53,20 +53,31 @@ bool ShowsPaused(const std::string& caption) {
   return caption == "Proceed" || caption == "Proceder" || caption == "&Proceed" || caption == "&Proceder";
 }
 
+// The label's hint is switched on when it shows "&Proceed" and off when it shows "&Pause"; its
+// other captions leave the hint as it is.
+void PauseHintFollowsLabel(TFormM* f) {
+  const std::string caption = f->PauseLabel->Caption;
+  if (caption == "&Proceed") {
+    if (Language == 5) f->PauseLabel->Hint = "Weitergehen";
+    if (Language == 3) f->PauseLabel->Hint = "Doorgaan";
+    f->PauseLabel->ShowHint = true;
+  } else if (caption == "&Pause") {
+    f->PauseLabel->ShowHint = false;
+  }
+}
+
 void ShowPaused(TFormM* f) {
   const bool spanish = Language == 2;
   f->ButtonPause->Caption = spanish ? "Proceder" : "Proceed";
   f->PauseLabel->Caption = spanish ? "&Proceder" : "&Proceed";
-  if (Language == 5) f->PauseLabel->Hint = "Weitergehen";
-  if (Language == 3) f->PauseLabel->Hint = "Doorgaan";
-  f->PauseLabel->ShowHint = true;
+  PauseHintFollowsLabel(f);
 }
 
 // Captions showing the pause become running ones; `always` writes them whatever they show.
 void ShowRunning(TFormM* f, RunningCaptions c, bool always) {
   if (always || ShowsPaused(f->ButtonPause->Caption)) f->ButtonPause->Caption = c.button;
   if (always || ShowsPaused(f->PauseLabel->Caption)) f->PauseLabel->Caption = c.label;
-  f->PauseLabel->ShowHint = false;
+  PauseHintFollowsLabel(f);
 }
 
 void EndPause(TFormM* f, RunningCaptions c, bool always) {

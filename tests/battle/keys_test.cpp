@@ -270,6 +270,7 @@ TEST_F(KeysTest, PauseSequencesKeepStateCaptionsAndPenaltyConsistent) {
       ASSERT_EQ(FormM->ButtonPause->Visible(), look == Look::StandardButtons);
       RightScoreValue = 1000.0;
       double expected = 1000.0;
+      bool hint = false;
       for (const Step& s : steps) {
         if (s.needsStandard && look != Look::StandardButtons) continue;
         if (s.needsPictures && look != Look::Pictures) continue;
@@ -282,10 +283,42 @@ TEST_F(KeysTest, PauseSequencesKeepStateCaptionsAndPenaltyConsistent) {
         if (before == 0 && Paused == 1) expected -= 2;  // level 2
         EXPECT_EQ(Consistency(), "") << what;
         EXPECT_EQ(RightScoreValue, expected) << what;
-        EXPECT_EQ(PausedLabel.count(FormM->PauseLabel->Caption) == 1, FormM->PauseLabel->ShowHint()) << what;
+        // The hint goes on at "&Proceed" and off at "&Pause"; the other captions keep it.
+        if (FormM->PauseLabel->Caption() == "&Proceed") hint = true;
+        if (FormM->PauseLabel->Caption() == "&Pause") hint = false;
+        EXPECT_EQ(FormM->PauseLabel->ShowHint(), hint) << what;
       }
       EXPECT_LT(expected, 1000.0);
     }
+  }
+}
+
+TEST_F(KeysTest, ThePauseLabelsHintIsOnAtProceedAndOffAtPause) {
+  struct Case {
+    int language;
+    const char *paused, *running;  // the label after P, and after P again
+    bool hintPaused, hintRunning;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {1, "&Proceed", "&Pause", true, false, nullptr},
+      {5, "&Proceed", "&Pause", true, false, "Weitergehen"},
+      {3, "&Proceed", "&Pauze", true, true, "Doorgaan"},
+      {2, "&Proceder", "&Pausa", false, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    Language = c.language;
+    Begin();
+    ASSERT_EQ(ImageButtonsShown, 1);
+    const std::string storedHint = FormM->PauseLabel->Hint;
+    Key(KeyP);
+    EXPECT_EQ(FormM->PauseLabel->Caption(), c.paused);
+    EXPECT_EQ(FormM->PauseLabel->ShowHint(), c.hintPaused);
+    EXPECT_EQ(FormM->PauseLabel->Hint(), c.hint ? c.hint : storedHint);
+    Key(KeyP);
+    EXPECT_EQ(FormM->PauseLabel->Caption(), c.running);
+    EXPECT_EQ(FormM->PauseLabel->ShowHint(), c.hintRunning);
   }
 }
 
