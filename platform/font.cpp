@@ -222,8 +222,16 @@ void TFont::DrawText(QPainter& p, int x, int top, const std::string& text) const
 std::string VisibleText(const std::string& text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out += c;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) continue;
+    // U+0080 to U+009F, where the code page's unassigned bytes land.
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      ++i;
+      continue;
+    }
+    out += text[i];
+  }
   return out;
 }
 

@@ -53,7 +53,7 @@ class TFont {
 // Registers the bundled Windows-style fonts the forms use with Qt. Safe to call more than once.
 void RegisterPlatformFonts();
 
-// The text as drawn on one line: control characters take no room and show nothing.
+// The text as drawn on one line: control characters (C0, DEL and C1) take no room and show nothing.
 std::string VisibleText(const std::string& text);
 
 // The installed family that stands in for a face name, matched case-insensitively

@@ -54,15 +54,17 @@ std::string StripAccelerator(const std::string& s) {
 namespace {
 // Word-wrapped text keeps its line breaks; other control characters show nothing.
 QString WrappedText(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '\r') {
-      out += '\n';
-      if (i + 1 < s.size() && s[i + 1] == '\n') ++i;
-    } else if (c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)) {
-      out += c;
+  std::string out, line;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    if (i < s.size() && s[i] != '\r' && s[i] != '\n') {
+      line += s[i];
+      continue;
     }
+    out += VisibleText(line);
+    line.clear();
+    if (i == s.size()) break;
+    out += '\n';
+    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
   }
   return QString::fromStdString(out);
 }

@@ -150,10 +150,11 @@ TEST(TextDrawing, StandInFacesSpaceTheirLabelsEvenlyAndFitTheirBoxes) {
   }
 }
 
-// Control bytes (the filler of a stored name) show nothing and take no room.
+// Control bytes (the filler of a stored name, the code page's unassigned bytes) show nothing and take
+// no room.
 TEST(TextDrawing, ControlBytesAreNeitherDrawnNorMeasured) {
   const Drawn plain = Draw("ms sans serif", 8, fsBold, "Anna");
-  const Drawn filled = Draw("ms sans serif", 8, fsBold, std::string("An\x01na\x1F\x7F\x00", 8));
+  const Drawn filled = Draw("ms sans serif", 8, fsBold, std::string("An\x01n\xC2\x81\xC2\x9D" "a\x1F\x7F\x00", 12));
   EXPECT_EQ(filled.width, plain.width);
   EXPECT_EQ(filled.image, plain.image);
 }
