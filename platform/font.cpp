@@ -25,7 +25,7 @@ struct FontFace {
   QFontMetrics metrics;
   QFontMetrics drawMetrics;
   bool spaced;  // glyphs placed one by one at the measured advances
-  std::unordered_map<std::string, int> widths;
+  mutable std::unordered_map<std::string, int> widths;
 };
 
 namespace {
@@ -180,7 +180,7 @@ QFont TFont::ToQFont() const { return Face().draw; }
 const QFontMetrics& TFont::Metrics() const { return Face().metrics; }
 
 int TFont::MeasureWidth(const std::string& text) const {
-  auto& widths = const_cast<FontFace&>(Face()).widths;
+  auto& widths = Face().widths;
   const auto known = widths.find(text);
   if (known != widths.end()) return known->second;
   const int w = Face().metrics.horizontalAdvance(QString::fromStdString(VisibleText(text)));
