@@ -45,7 +45,7 @@ void TFormHs::CreateLayout() {
   for (int i = 0; i < 12; ++i)
     *names[i] = Make<TPanel>(this, {.Left = i < 6 ? 94 : 374, .Top = kNameTop[i], .Width = 117, .Height = 25,
                                     .Color = clMaroon, .Caption = " Zanbor", .Font = kNameFont,
-                                    .BevelOuter = TBevelCut::bvNone});
+                                    .BevelOuter = TBevelCut::bvNone, .Alignment = TAlignment::taLeftJustify});
   Panel6->OnMouseMove = [this](TShiftState s, int x, int y) { Panel13MouseMove(s, x, y); };
   Panel12->OnMouseMove = [this](TShiftState s, int x, int y) { Panel13MouseMove(s, x, y); };
 

@@ -1,6 +1,5 @@
 #include "platform/canvas.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
@@ -146,13 +145,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   if (s.Empty()) return;
   if (brush_.Style() != TBrushStyle::bsClear) s.Box(x, y, x + width, y + TextHeight(text), ToQRgb(brush_.Color));
   if (!text.empty()) {
-    const QFont f = font_.ToQFont();
     QPainter p(image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(f);
     p.setPen(QtColor(font_.Color));
-    p.drawText(QPoint(x, y + QFontMetrics(f, image_).ascent()), QString::fromStdString(text));
+    font_.DrawText(p, x, y, text);
   }
   Changed();
 }

@@ -281,17 +281,7 @@ void TLabel::AdjustSize() {
 
 void TLabel::PaintControl(QPainter& p) {
   if (!Transparent) p.fillRect(0, 0, Width, Height, QtColor(Color));
-  p.setFont(font_.ToQFont());
-  p.setPen(QtColor(Enabled ? font_.Color() : clGray));
-  p.setRenderHint(QPainter::TextAntialiasing, false);
-  int flags = Qt::AlignTop;
-  switch (Alignment()) {
-    case TAlignment::taLeftJustify: flags |= Qt::AlignLeft; break;
-    case TAlignment::taRightJustify: flags |= Qt::AlignRight; break;
-    case TAlignment::taCenter: flags |= Qt::AlignHCenter; break;
-  }
-  if (WordWrap) flags |= Qt::TextWordWrap;
-  p.drawText(QRect(0, 0, Width, Height), flags, QString::fromStdString(DisplayText()));
+  DrawCaption(p, font_, QRect(0, 0, Width, Height), Alignment, false, WordWrap, Enabled, Caption);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -469,6 +459,7 @@ TPanel::TPanel(TComponent* owner, TWinControl* parent, const Init& init) : TWinC
   BevelOuter.SetQuiet(init.BevelOuter);
   BevelInner.SetQuiet(init.BevelInner);
   BevelWidth.SetQuiet(init.BevelWidth);
+  Alignment.SetQuiet(init.Alignment);
   AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
   TakeStoredHints(init);
   auto repaint = [this] { Invalidate(); };
@@ -476,6 +467,7 @@ TPanel::TPanel(TComponent* owner, TWinControl* parent, const Init& init) : TWinC
   Caption.Bind([repaint](const std::string&) { repaint(); });
   BevelOuter.Bind([repaint](const TBevelCut&) { repaint(); });
   BevelInner.Bind([repaint](const TBevelCut&) { repaint(); });
+  Alignment.Bind([repaint](const TAlignment&) { repaint(); });
   font_.OnChange = repaint;
 }
 
@@ -498,11 +490,9 @@ void TPanel::PaintControl(QPainter& p) {
   };
   bevel(BevelOuter);
   bevel(BevelInner);
-  if (!Caption().empty()) {
-    p.setFont(font_.ToQFont());
-    p.setPen(QtColor(font_.Color));
-    p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, QString::fromStdString(StripAccelerator(Caption)));
-  }
+  // The caption sits inside the bevels, aligned as stored and centred vertically.
+  if (!Caption().empty())
+    DrawCaption(p, font_, QRect(inset, inset, w - 2 * inset, h - 2 * inset), Alignment, true, false, Enabled, Caption);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -538,6 +528,7 @@ TButton::TButton(TComponent* owner, TWinControl* parent, const Init& init)
   auto* b = new QPushButton(QString::fromStdString(StripAccelerator(Caption)), parent ? parent->ClientWidget() : nullptr);
   b->setFocusPolicy(init.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
   b->setFont(font_.ToQFont());
+  ApplyTextColors(b, font_.Color);
   b->setAutoDefault(false);
   QObject::connect(b, &QPushButton::clicked, [this] { DoClick(); });
   AttachWidget(b);
@@ -546,7 +537,9 @@ TButton::TButton(TComponent* owner, TWinControl* parent, const Init& init)
     if (auto* pb = qobject_cast<QPushButton*>(widget_.data())) pb->setText(QString::fromStdString(StripAccelerator(Caption)));
   });
   font_.OnChange = [this] {
-    if (widget_) widget_->setFont(font_.ToQFont());
+    if (!widget_) return;
+    widget_->setFont(font_.ToQFont());
+    ApplyTextColors(widget_, font_.Color);
   };
   ApplyEnabled();
 }

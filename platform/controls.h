@@ -297,6 +297,7 @@ class TPanel : public TWinControl {
     int BevelWidth = 1;
     bool BorderSingle = false;
     TAlign Align = TAlign::alNone;
+    TAlignment Alignment = TAlignment::taCenter;
   };
   TPanel(TComponent* owner, TWinControl* parent, const Init& init);
 
@@ -305,6 +306,7 @@ class TPanel : public TWinControl {
   TFont* const Font = &font_;
   Prop<TBevelCut> BevelOuter, BevelInner;
   Prop<int> BevelWidth;
+  Prop<TAlignment> Alignment;
   TAlign Align;
   void PaintControl(QPainter& p) override;
 

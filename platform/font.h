@@ -10,6 +10,8 @@
 
 class QFont;
 class QFontMetrics;
+class QPainter;
+struct FontFace;
 
 enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = std::uint8_t;
@@ -34,21 +36,28 @@ class TFont {
   int PixelSize() const;
   // The Qt font for drawing: the mapped family, pixel size, style, no antialiasing.
   QFont ToQFont() const;
-  // Its metrics. Both are kept until the name, size or style changes.
+  // The metrics the text is laid out with. Both are shared by every font of the same name, size
+  // and style, and kept until one of those changes.
   const QFontMetrics& Metrics() const;
+  // The width of a single line of text, remembered per font.
+  int MeasureWidth(const std::string& text) const;
+  // Draws one line of text with the top of its cell at `top`, in the pen of `p`.
+  void DrawText(QPainter& p, int x, int top, const std::string& text) const;
 
  private:
   struct Cache;
-  const Cache& Current() const;
-  QFont BuildQFont() const;
+  const FontFace& Face() const;
   mutable std::unique_ptr<Cache> cache_;
 };
 
-// Registers the bundled Windows-style fonts with Qt. Safe to call more than once.
+// Registers the bundled Windows-style fonts the forms use with Qt. Safe to call more than once.
 void RegisterPlatformFonts();
 
+// The text as drawn on one line: control characters (C0, DEL and C1) take no room and show nothing.
+std::string VisibleText(const std::string& text);
+
 // The installed family that stands in for a face name, matched case-insensitively
-// ("tahoma" -> Tahoma, "Times New Roman" -> Liberation Serif, "Verdana" -> DejaVu Sans ...).
+// ("tahoma" -> Tahoma, "Times New Roman" -> Tinos, "Verdana" -> DejaVu Sans ...).
 std::string MapFontFamily(const std::string& faceName);
 
 // Text measuring: the real one asks Qt; tests may inject their own.

@@ -119,6 +119,7 @@ TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const Init& i
   ApplyFontInit(font_, init.Font);
   auto* r = new QRadioButton(CaptionText(init.Caption), parent ? parent->ClientWidget() : nullptr);
   r->setFont(font_.ToQFont());
+  ApplyTextColors(r, font_.Color);
   r->setChecked(init.Checked);
   r->setFocusPolicy(init.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
   // A click by the person: the button becomes checked, then its handler runs.
@@ -161,7 +162,9 @@ TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const Init& i
     if (Checked && !old) DoClick();
   });
   font_.OnChange = [this] {
-    if (widget_) widget_->setFont(font_.ToQFont());
+    if (!widget_) return;
+    widget_->setFont(font_.ToQFont());
+    ApplyTextColors(widget_, font_.Color);
   };
 }
 
@@ -172,6 +175,7 @@ TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent, const Init& init) :
   ApplyFontInit(font_, init.Font);
   auto* g = new QGroupBox(CaptionText(init.Caption), parent ? parent->ClientWidget() : nullptr);
   g->setFont(font_.ToQFont());
+  ApplyTextColors(g, font_.Color);
   AttachWidget(g);
   TakeStoredHints(init);
   ApplyEnabled();
@@ -179,7 +183,9 @@ TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent, const Init& init) :
     if (auto* gb = qobject_cast<QGroupBox*>(widget_.data())) gb->setTitle(CaptionText(Caption));
   });
   font_.OnChange = [this] {
-    if (widget_) widget_->setFont(font_.ToQFont());
+    if (!widget_) return;
+    widget_->setFont(font_.ToQFont());
+    ApplyTextColors(widget_, font_.Color);
   };
 }
 
@@ -232,10 +238,8 @@ void TSpeedButton::PaintControl(QPainter& p) {
     p.drawImage(gx + shift, (h - glyph_->height()) / 2 + shift, *glyph_);
     textLeft = gx + glyph_->width() + 2;
   }
-  p.setFont(font_.ToQFont());
-  p.setPen(QtColor(Enabled ? font_.Color() : clGray));
-  const QString t = QString::fromStdString(StripAccelerator(Caption));
-  p.drawText(QRect(textLeft + shift, shift, w - textLeft, h), Qt::AlignCenter, t);
+  DrawCaption(p, font_, QRect(textLeft + shift, shift, w - textLeft, h), TAlignment::taCenter, true, false, Enabled,
+              Caption);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -286,21 +290,23 @@ void TMenuItem::EnsureMenu() {
 void TMenuItem::Bind() {
   action_->setVisible(Visible);
   action_->setEnabled(Enabled);
-  if (Checked) {
-    action_->setCheckable(true);
-    action_->setChecked(true);
-  }
-  QObject::connect(action_, &QAction::triggered, [this](bool) { Click(); });
+  // Only a checked item shows a mark (and keeps room for none when unchecked).
+  auto showCheck = [this] {
+    action_->setCheckable(Checked);
+    action_->setChecked(Checked);
+  };
+  showCheck();
+  QObject::connect(action_, &QAction::triggered, [this, showCheck](bool) {
+    Click();
+    showCheck();  // a click does not toggle the mark by itself
+  });
   Caption.Bind([this](const std::string&) {
     action_->setText(CaptionText(Caption));
     if (submenu_) submenu_->setTitle(CaptionText(Caption));
   });
   Visible.Bind([this](const bool&) { action_->setVisible(Visible); });
   Enabled.Bind([this](const bool&) { action_->setEnabled(Enabled); });
-  Checked.Bind([this](const bool&) {
-    action_->setCheckable(true);
-    action_->setChecked(Checked);
-  });
+  Checked.Bind([showCheck](const bool&) { showCheck(); });
 }
 
 void TMenuItem::Click() {

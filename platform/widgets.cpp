@@ -4,11 +4,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSvgRenderer>
 #include <algorithm>
 
 #include "platform/capture.h"
 #include "platform/controls.h"
+#include "platform/font.h"
 #include "platform/form.h"
 #include "platform/keys.h"
 
@@ -46,6 +49,101 @@ std::string StripAccelerator(const std::string& s) {
     out += s[i];
   }
   return out;
+}
+
+namespace {
+// Word-wrapped text keeps its line breaks; other control characters show nothing.
+QString WrappedText(const std::string& s) {
+  std::string out, line;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    if (i < s.size() && s[i] != '\r' && s[i] != '\n') {
+      line += s[i];
+      continue;
+    }
+    out += VisibleText(line);
+    line.clear();
+    if (i == s.size()) break;
+    out += '\n';
+    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+  }
+  return QString::fromStdString(out);
+}
+
+// Disabled text as the desktop draws it: the light colour one pixel down and to the right, then
+// the disabled text colour over it.
+class EtchedDisabledText : public QProxyStyle {
+ public:
+  void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                    const QString& text, QPalette::ColorRole textRole) const override {
+    if (!enabled && !text.isEmpty()) {
+      auto drawIn = [&](const QColor& ink, const QRect& at) {
+        QPalette p = pal;
+        p.setCurrentColorGroup(QPalette::Active);
+        p.setColor(QPalette::Active, textRole, ink);
+        QProxyStyle::drawItemText(painter, at, flags, p, true, text, textRole);
+      };
+      drawIn(pal.color(QPalette::Disabled, QPalette::Light), rect.translated(1, 1));
+      drawIn(pal.color(QPalette::Disabled, textRole), rect);
+      return;
+    }
+    QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+  }
+};
+}  // namespace
+
+void DrawCaption(QPainter& p, const TFont& font, const QRect& r, TAlignment align, bool vcenter, bool wrap,
+                 bool enabled, const std::string& caption) {
+  const std::string text = StripAccelerator(caption);
+  p.save();
+  p.setClipRect(r);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  auto draw = [&](TColor ink, int dx, int dy) {
+    p.setPen(QtColor(ink));
+    if (wrap) {
+      int flags = Qt::TextWordWrap | (vcenter ? Qt::AlignVCenter : Qt::AlignTop);
+      flags |= align == TAlignment::taLeftJustify    ? Qt::AlignLeft
+               : align == TAlignment::taRightJustify ? Qt::AlignRight
+                                                     : Qt::AlignHCenter;
+      p.setFont(font.ToQFont());
+      p.drawText(r.translated(dx, dy), flags, WrappedText(text));
+      return;
+    }
+    const int w = font.MeasureWidth(text);
+    int x = r.left();
+    if (align == TAlignment::taRightJustify) x = r.left() + r.width() - w;
+    if (align == TAlignment::taCenter) x = r.left() + (r.width() - w) / 2;
+    const int y = vcenter ? r.top() + (r.height() - font.Metrics().height()) / 2 : r.top();
+    font.DrawText(p, x + dx, y + dy, text);
+  };
+  if (enabled) {
+    draw(font.Color, 0, 0);
+  } else {
+    draw(clWhite, 1, 1);
+    draw(clGray, 0, 0);
+  }
+  p.restore();
+}
+
+QStyle* ControlStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new EtchedDisabledText();
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
+void ApplyTextColors(QWidget* w, TColor text) {
+  if (!w) return;
+  QPalette pal = w->palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    pal.setColor(QPalette::Active, role, QtColor(text));
+    pal.setColor(QPalette::Inactive, role, QtColor(text));
+    pal.setColor(QPalette::Disabled, role, QtColor(clGray));
+  }
+  pal.setColor(QPalette::Disabled, QPalette::Light, QtColor(clWhite));
+  w->setPalette(pal);
+  w->setStyle(ControlStyle());
 }
 
 QImage RenderSvg(const std::string& resource, int w, int h) {

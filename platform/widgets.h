@@ -41,12 +41,25 @@ struct TFontInit;
 class TFont;
 class QImage;
 class QColor;
+class QPainter;
+class QRect;
+class QStyle;
+enum class TAlignment;
 
 // Small pieces the components share.
 void ApplyFontInit(TFont& f, const TFontInit& init);
 QColor QtColor(TColor c);
 // A caption as shown: '&' marks the next letter as an accelerator; "&&" is a literal '&'.
 std::string StripAccelerator(const std::string& s);
+// The one place a control's caption is drawn: in `r`, aligned as asked (vertically centred or at the
+// top), one line unless `wrap`; in the font's colour, or when disabled in the desktop's disabled look,
+// grey with a white emboss one pixel below and to the right.
+void DrawCaption(QPainter& p, const TFont& font, const QRect& r, TAlignment align, bool vcenter, bool wrap,
+                 bool enabled, const std::string& caption);
+// The style of the standard controls: the platform's own, with disabled text embossed.
+QStyle* ControlStyle();
+// Gives a standard control its font's colour and the disabled look for its text.
+void ApplyTextColors(QWidget* w, TColor text);
 // Renders an SVG resource at w x h pixels (0: its own size); a null image when it cannot be read.
 QImage RenderSvg(const std::string& resource, int w, int h);
 

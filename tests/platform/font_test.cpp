@@ -74,7 +74,7 @@ TEST(Font, QtFontCarriesFamilySizeAndStyleWithoutAntialiasing) {
   f.Size = 10;
   f.Style = fsBold | fsStrikeOut;
   QFont q = f.ToQFont();
-  EXPECT_EQ(q.family(), "Liberation Serif");
+  EXPECT_EQ(q.family(), "Tinos");
   EXPECT_EQ(q.pixelSize(), 13);
   EXPECT_TRUE(q.bold());
   EXPECT_FALSE(q.italic());
@@ -96,11 +96,11 @@ TEST(Font, FaceNamesMapCaseInsensitively) {
   const std::pair<const char*, const char*> cases[] = {
       {"tahoma", "Tahoma"},
       {"TAHOMA", "Tahoma"},
-      {"small fonts", "Small Fonts"},
-      {"ms sans serif", "MS Sans Serif"},
-      {"MS Sans Serif", "MS Sans Serif"},
-      {"system", "System"},
-      {"Times New Roman", "Liberation Serif"},
+      {"small fonts", "Tahoma"},
+      {"ms sans serif", "Tahoma"},
+      {"MS Sans Serif", "Tahoma"},
+      {"system", "Arimo"},
+      {"Times New Roman", "Tinos"},
       {"arial", "Liberation Sans"},
       {"Courier New", "Liberation Mono"},
       {"Verdana", "DejaVu Sans"},
@@ -117,39 +117,25 @@ bool Resolves(const std::string& face) {
   return QFontInfo(f.ToQFont()).family() == QString::fromStdString(MapFontFamily(face));
 }
 
-// MS Sans Serif, Small Fonts and System come as bitmap faces with one size each, which Qt takes
-// whatever size is asked; Tahoma scales.
+// Tahoma comes from the bundled Windows fonts; it draws the old one-size bitmap faces too, at every
+// size and in both weights.
 TEST(Font, BundledWindowsFacesResolveOnceRegistered) {
   if (!QDir(QStringLiteral("/usr/share/wine/fonts")).exists()) GTEST_SKIP() << "fonts-wine is not installed";
   RegisterPlatformFonts();
   RegisterPlatformFonts();  // a second call changes nothing
-  EXPECT_TRUE(Resolves("tahoma"));
-  EXPECT_TRUE(Resolves("ms sans serif"));  // at its one size, 8 points
-  // The one-size bitmap faces draw in their own face where it has the size and weight asked,
-  // and in the scalable Tahoma otherwise, always at the pixel size asked.
-  for (const char* face : {"small fonts", "ms sans serif", "system"}) {
-    for (int size : {5, 8, 10, 14}) {
-      for (TFontStyles style : {TFontStyles(0), TFontStyles(fsBold)}) {
-        TFont f;
-        f.Name = face;
-        f.Size = size;
-        f.Style = style;
-        const QFontInfo info(f.ToQFont());
-        const bool own = info.family() == QString::fromStdString(MapFontFamily(face));
-        EXPECT_TRUE(own || info.family() == "Tahoma") << face << " " << size;
-      }
+  for (const char* face : {"tahoma", "small fonts", "ms sans serif"}) {
+    for (int size : {5, 7, 8, 10, 14}) {
+      TFont f;
+      f.Name = face;
+      f.Size = size;
+      EXPECT_TRUE(QFontInfo(f.ToQFont()).exactMatch()) << face << " " << size;
+      EXPECT_EQ(QFontInfo(f.ToQFont()).family(), "Tahoma") << face << " " << size;
     }
-  }
-  TFont tahoma;
-  tahoma.Name = "tahoma";
-  for (int size : {5, 8, 12}) {
-    tahoma.Size = size;
-    EXPECT_TRUE(QFontInfo(tahoma.ToQFont()).exactMatch()) << size;
   }
 }
 
 TEST(Font, StandInFacesResolve) {
-  for (const char* face : {"Times New Roman", "Arial", "Courier New", "Verdana"}) {
+  for (const char* face : {"Times New Roman", "System", "Arial", "Courier New", "Verdana"}) {
     if (!QFontDatabase::hasFamily(QString::fromStdString(MapFontFamily(face)))) {
       ADD_FAILURE() << MapFontFamily(face) << " is not installed";
       continue;
