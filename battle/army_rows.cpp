@@ -1,7 +1,7 @@
 // Counting the soldiers and asking which rows hold them.
 #include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/controls.h"
 #include "platform/rtl.h"
 

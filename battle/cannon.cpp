@@ -5,7 +5,7 @@
 #include "battle/grid.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/rtl.h"
 
 int LeftWaitTicks = 0, RightWaitTicks = 0;

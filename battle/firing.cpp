@@ -11,7 +11,7 @@
 #include "battle/regroup.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/controls.h"
 #include "platform/rtl.h"
 

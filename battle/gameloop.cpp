@@ -10,7 +10,7 @@
 #include "battle/setup.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 

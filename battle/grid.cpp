@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/rtl.h"

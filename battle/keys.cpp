@@ -13,7 +13,7 @@
 #include "battle/handover.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "platform/keys.h"
 #include "platform/rtl.h"

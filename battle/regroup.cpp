@@ -4,7 +4,7 @@
 #include "battle/grid.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/rtl.h"
 
 namespace {

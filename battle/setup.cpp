@@ -14,7 +14,7 @@
 #include "battle/regroup.h"
 #include "battle/shields.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 

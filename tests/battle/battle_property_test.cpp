@@ -9,7 +9,7 @@
 
 #include "battle/computer.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 #include "random_battle.h"

@@ -14,7 +14,7 @@
 #include "battle/regroup.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/rtl.h"
 #include "platform/services.h"
 #include "shot_support.h"

@@ -7,7 +7,7 @@
 
 #include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/rtl.h"

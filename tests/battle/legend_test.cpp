@@ -8,7 +8,7 @@
 #include "battle/legendfigures.h"
 #include "battle/shields.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "support/battle_fixture.h"
 #include "support/scaled_measurer.h"
 

@@ -9,7 +9,7 @@
 #include "battle/panels.h"
 #include "battle/shieldfigure.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "support/battle_fixture.h"
 #include "support/scaled_measurer.h"
 

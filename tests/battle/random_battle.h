@@ -15,7 +15,7 @@
 #include "battle/computer.h"
 #include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 #include "shot_support.h"

@@ -11,7 +11,7 @@
 #include "battle/regroup.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "support/battle_invariants.h"
 #include "support/battle_script.h"
 #include "support/drawn_battle_fixture.h"

@@ -7,7 +7,7 @@
 #include "battle/shieldfigure.h"
 #include "battle/shields.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "support/battle_fixture.h"
 
 namespace {

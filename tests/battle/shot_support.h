@@ -14,7 +14,7 @@
 #include "battle/firing.h"
 #include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/controls.h"
 #include "support/battle_fixture.h"
 #include "support/battle_invariants.h"

@@ -10,7 +10,7 @@
 
 #include "battle/computer.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "random_battle.h"
 

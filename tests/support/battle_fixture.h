@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "support/battle_invariants.h"
 #include "support/fakes.h"

@@ -1,4 +1,4 @@
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 
 #include "battle/gameloop.h"
 
