@@ -15,7 +15,7 @@
 
 namespace {
 
-class ScorePanelsTest : public BattleFixture {
+class ScorePanelsTest : public BattleScreenFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();

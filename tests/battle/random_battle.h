@@ -15,7 +15,8 @@
 #include "battle/computer.h"
 #include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/battle_screen.h"
+#include "battle/battle_view.h"
+#include "battle/cannon.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 #include "shot_support.h"
@@ -43,9 +44,8 @@ class RandomBattleFixture : public ShotFixture {
     }
     Start(cells, std::uniform_int_distribution<int>(sizes.minLevel, sizes.maxLevel)(rng), mode);
     ComputerDelay = ComputerDelayForLevel(Level);
-    FormM->Panelregroeperen->Visible = false;
-    FormM->Image2->Visible = false;
-    FormM->Image3->Visible = false;
+    view.noticeShown = false;
+    view.shotShown[0] = view.shotShown[1] = false;
     for (int side : {1, 2}) {
       std::vector<int> candidates;
       for (int r = 1; r <= Rows; ++r)
@@ -65,10 +65,10 @@ class RandomBattleFixture : public ShotFixture {
   }
 
   void Tick() {
-    if (FormM->TimerSpeler1->Enabled) FormM->TimerSpeler1Timer();
-    if (FormM->TimerSpeler2->Enabled) FormM->TimerSpeler2Timer();
-    if (FormM->Timer2Speler1->Enabled) FormM->Timer2Speler1Timer();
-    if (FormM->Timer2Speler2->Enabled) FormM->Timer2Speler2Timer();
+    for (int side : {1, 2})
+      if (view.TimerRunning(side, BattleView::CannonTimer::Wait)) CannonWaitTick(side);
+    for (int side : {1, 2})
+      if (view.TimerRunning(side, BattleView::CannonTimer::Glide)) CannonGlideTick(side);
     if (fakes->clock.now < tickUntil) Schedule(fakes->clock.now + 10, [this] { Tick(); });
   }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-class ShieldTest : public BattleFixture {
+class ShieldTest : public BattleScreenFixture {
  protected:
   void TearDown() override {
     ColorMode = 2;
@@ -122,7 +122,7 @@ TEST_F(ShieldTest, OddWidthCentresTheTipOnTheEvenNeighbour) {
 
 namespace {
 
-class KeyShieldLayoutTest : public BattleFixture {
+class KeyShieldLayoutTest : public BattleScreenFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();

@@ -14,8 +14,7 @@
 #include "battle/firing.h"
 #include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/battle_screen.h"
-#include "platform/controls.h"
+#include "battle/battle_view.h"
 #include "support/battle_fixture.h"
 #include "support/battle_invariants.h"
 
@@ -61,7 +60,7 @@ class ShotFixture : public BattleFixture {
 
   // A key of a person as the battle screen's key handler passes it on.
   static void Press(int side, Key key) {
-    if (FormM->Panelregroeperen->Visible) return;
+    if (View().RegroupNoticeShown()) return;
     if ((side == 1 ? LeftReady : RightReady) != 1) return;
     if ((side == 1 ? LeftShooting : RightShooting) == 1) return;
     switch (key) {

@@ -63,7 +63,7 @@ class Soak : public RandomBattleFixture {
   void CheckEvent() {
     const bool outermost = ShotDepth == 0;
     std::string why;
-    if (!FormM->Panelregroeperen->Visible) {
+    if (!view.noticeShown) {
       const ::testing::AssertionResult intact = ArmiesIntact(outermost);
       if (!intact) why += intact.message() + std::string("; ");
     }
@@ -78,8 +78,8 @@ class Soak : public RandomBattleFixture {
       why += "shot depth " + std::to_string(ShotDepth) + " with " + std::to_string(LeftShooting + RightShooting) +
              " sides shooting; ";
     if (outermost && BattleStopped == 0 && RegroupPending) why += "a regroup left pending; ";
-    if (LeftCannonMoving && !FormM->Timer2Speler1->Enabled) why += "left glide without its timer; ";
-    if (RightCannonMoving && !FormM->Timer2Speler2->Enabled) why += "right glide without its timer; ";
+    if (LeftCannonMoving && !view.TimerRunning(1, BattleView::CannonTimer::Glide)) why += "left glide without its timer; ";
+    if (RightCannonMoving && !view.TimerRunning(2, BattleView::CannonTimer::Glide)) why += "right glide without its timer; ";
     if (ShotDepth == 2) ++nestedEvents;
     if (why.empty()) return;
     ADD_FAILURE() << why;
