@@ -2,6 +2,7 @@
 // and shots that run inside each other's waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -47,6 +48,10 @@ const ShotCase ShotCases[] = {
     {"SumOfTwo", {7, 5, 3, 9}, 12, {3, 9}, true, false},
     {"SumOfFour", {7, 5, 3, 9}, 24, {}, true, true},
     {"SumBeforePairRule", {5, 4}, 9, {}, true, false},
+    // 6 * 2 would take the front pair; the run of four adding up to 12 comes first and pays its bonus.
+    {"RunOfFourBeforeThePairRule", {6, 2, 3, 1}, 12, {}, true, true},
+    // 5 + 3 + 2 is an odd run: no rule matches.
+    {"OddRunMisses", {5, 3, 2, 6}, 10, {5, 3, 2, 6}, false, false},
     {"Difference", {9, 4}, 5, {}, true, false},
     {"Product", {9, 4}, 36, {}, true, false},
     {"ExactQuotient", {12, 4}, 3, {}, true, false},
@@ -136,6 +141,22 @@ TEST_F(FiringTest, EnemyCannonOnTheDestroyedPairMovesToAnotherSoldier) {
   EXPECT_EQ(RightCannonColumn, 5);
   CountSoldiers();
   EXPECT_TRUE(ArmiesIntact());
+}
+
+TEST_F(FiringTest, EnemyCannonInTheFrontsColumnInAnotherRowIsDrawnAgainInPlace) {
+  Start({{1, 1, 1, 1, 4, 4, 1, 1}, {1, 1, 1, 5, 2, 3, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}});
+  PlaceCannon(1, 2);
+  PlaceCannon(2, 1);  // column 5, the column of row 2's front
+  view.cells.clear();
+  LeftFire();
+  EXPECT_EQ(Row(2), (std::vector<int>{1, 1, 1, 5, 0, 0, 1, 1}));
+  EXPECT_EQ(RightCannonColumn, 5);
+  EXPECT_EQ(RightCannonRow, 1);
+  const RecordingView::Cell cannon{RecordingView::Kind::Cannon, 4, 5, 1};
+  const RecordingView::Cell cleared{RecordingView::Kind::Empty, 0, 6, 2};
+  const auto drawn = std::find(view.cells.begin(), view.cells.end(), cannon);
+  ASSERT_NE(drawn, view.cells.end()) << "the right cannon was not drawn again";
+  EXPECT_LT(std::find(view.cells.begin(), view.cells.end(), cleared), drawn);  // after the pair fell
 }
 
 TEST_F(FiringTest, MissCostsTheShootersFrontPairAndMovesItsCannon) {

@@ -124,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"12|..", "..|..", "..|..", "..|..", "34|..", "..|..", "..|..", "..|56", "..|78", "..|91"}, 5, 8,
                     {"..|..", "..|..", "..|..", "..|..", "..|..", "..|..", "..|56", "12|78", "34|91", "..|.."}, 2, 8,
                     3, 8},
+        // Seven rows: the middle is row 4 (3.5 rounds to even), so the left army first moves to rows 2 to 4.
+        RegroupCase{"SevenRowsMeetAtTheBottomRows",
+                    {"12|..", "34|..", "56|..", "..|..", "..|78", "..|91", "..|23"}, 2, 6,
+                    {"..|..", "..|..", "..|..", "..|..", "12|78", "34|91", "56|23"}, 2, 5, 3, 6},
         RegroupCase{"TwoRowsOnlyTheAlignmentMoves", {"12|..", "..|34"}, 1, 2, {"..|..", "12|34"}, 2, 2, 3, 2},
         RegroupCase{"RightArmyHigherSlidesDown",
                     {"..|56", "..|78", "..|..", "..|..", "12|..", "34|.."}, 5, 2,
