@@ -1,9 +1,7 @@
 // Counting the soldiers and asking which rows hold them.
+#include "battle/battle_view.h"
 #include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
-#include "platform/controls.h"
-#include "platform/rtl.h"
 
 namespace {
 
@@ -46,10 +44,7 @@ void CountSoldiers() {
   if (BattleStopped == 1) return;
   LeftSoldierCount = CountIn(1, ColumnsPerArmy);
   RightSoldierCount = CountIn(ColumnsPerArmy + 1, 2 * ColumnsPerArmy);
-  FormM->LabelLR2->Caption = IntToStr(LeftSoldierCount);
-  FormM->LL2->Caption = IntToStr(LeftSoldierCount);
-  FormM->LabelRR2->Caption = IntToStr(RightSoldierCount);
-  FormM->LR2->Caption = IntToStr(RightSoldierCount);
+  View().ShowArmySizes(LeftSoldierCount, RightSoldierCount);
 }
 
 bool LeftRowHasSoldier(int row) { return HasSoldier(1, ColumnsPerArmy, row); }

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "battle/battle_view.h"
 #include "battle/grid.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
 #include "platform/rtl.h"
 
 int LeftWaitTicks = 0, RightWaitTicks = 0;
@@ -34,11 +34,9 @@ struct CannonSide {
   int& glideStartRow;
   int& glideStartColumn;
   int& targetRow;
-  TTimer* waitTimer;
-  TTimer* glideTimer;
 };
 
-CannonSide SideOf(int side, TFormM* form) {
+CannonSide SideOf(int side) {
   if (side == 1)
     return {1,
             LeftCannonColumn,
@@ -51,9 +49,7 @@ CannonSide SideOf(int side, TFormM* form) {
             LeftGlideDirection,
             LeftGlideStartRow,
             LeftGlideStartColumn,
-            LeftTargetRow,
-            form ? form->TimerSpeler1 : nullptr,
-            form ? form->Timer2Speler1 : nullptr};
+            LeftTargetRow};
   return {2,
           RightCannonColumn,
           RightCannonRow,
@@ -65,14 +61,10 @@ CannonSide SideOf(int side, TFormM* form) {
           RightGlideDirection,
           RightGlideStartRow,
           RightGlideStartColumn,
-          RightTargetRow,
-          form ? form->TimerSpeler2 : nullptr,
-          form ? form->Timer2Speler2 : nullptr};
+          RightTargetRow};
 }
 
-void Enable(TTimer* timer, bool on) {
-  if (timer) timer->Enabled = on;
-}
+void Enable(int side, BattleView::CannonTimer timer, bool on) { View().SetCannonTimer(side, timer, on); }
 
 // Draws a cell as the grid holds it now: the rows under a glide box may have changed meanwhile.
 void RedrawCellFromGrid(int col, int row) {
@@ -123,21 +115,23 @@ void MoveEntry(int direction, int side) {
   if (ComputerForcing) FaceOffSide = 0;
 }
 
-void WaitTick(int side, TTimer* timer) {
+}  // namespace
+
+void CannonWaitTick(int side) {
   if (BattleStopped) return;
-  CannonSide s = SideOf(side, nullptr);
+  CannonSide s = SideOf(side);
   s.ready = 0;
   ++s.waitTicks;
   if (s.waitTicks > s.waitLimit) {
     s.ready = 1;
-    Enable(timer, false);
+    Enable(side, BattleView::CannonTimer::Wait, false);
     s.waitTicks = 0;
   }
 }
 
-void GlideTick(int side, TTimer* timer) {
+void CannonGlideTick(int side) {
   if (BattleStopped) return;
-  CannonSide s = SideOf(side, nullptr);
+  CannonSide s = SideOf(side);
   ++s.glideTicks;
   if (s.glideTicks % GlideTicksPerRow != 0) return;
   const bool up = s.glideDirection == 1;
@@ -160,12 +154,14 @@ void GlideTick(int side, TTimer* timer) {
       RedrawLeftEmptyCells();
     else
       RedrawRightEmptyCells();
-    Enable(timer, false);
+    Enable(side, BattleView::CannonTimer::Glide, false);
   } else {
     DrawCannon(0, s.glideStartColumn, p);
     RedrawCellFromGrid(s.glideStartColumn, up ? p + 1 : p - 1);
   }
 }
+
+namespace {
 
 // The nearest row from `row` on to the field's edge (step -1 up, +1 down) holding soldiers of `side`.
 bool FindSoldierRow(int side, int step, int& col, int& row) {
@@ -187,7 +183,7 @@ bool FindSoldierBelow(int side, int& col, int& row) { return FindSoldierRow(side
 
 void MoveCannon(int direction, int side) {
   if (BattleStopped) return;
-  CannonSide s = SideOf(side, FormM);
+  CannonSide s = SideOf(side);
   if (s.moving) return;
   FaceOffSide = 0;
   const bool up = direction == 1;
@@ -208,13 +204,13 @@ void MoveCannon(int direction, int side) {
       s.ready = 0;
       s.waitTicks = 0;
       s.waitLimit = 3;
-      Enable(s.waitTimer, true);
+      Enable(side, BattleView::CannonTimer::Wait, true);
     } else {
       s.glideStartColumn = s.column;
       DrawCannon(0, s.column, nextRow);
       s.glideTicks = 0;
       s.ready = 0;
-      Enable(s.glideTimer, true);
+      Enable(side, BattleView::CannonTimer::Glide, true);
       s.moving = 1;
     }
   }
@@ -271,7 +267,7 @@ namespace {
 
 void Relocate(int side) {
   if (BattleStopped) return;
-  CannonSide s = SideOf(side, nullptr);
+  CannonSide s = SideOf(side);
   int col = 0, row = 0;
   bool placed = true;
   if (side == 1 ? FindLeftSoldierInRow(col) : FindRightSoldierInRow(col)) {
@@ -309,18 +305,10 @@ void RelocateRightCannon() {
 }
 
 void ResetCannonMoves() {
-  if (FormM) {
-    FormM->TimerSpeler1->Enabled = false;
-    FormM->TimerSpeler2->Enabled = false;
-    FormM->Timer2Speler1->Enabled = false;
-    FormM->Timer2Speler2->Enabled = false;
-  }
+  for (int side : {1, 2})
+    for (BattleView::CannonTimer timer : {BattleView::CannonTimer::Wait, BattleView::CannonTimer::Glide})
+      Enable(side, timer, false);
   LeftCannonMoving = RightCannonMoving = 0;
   LeftGlideTicks = RightGlideTicks = 0;
   LeftWaitTicks = RightWaitTicks = 0;
 }
-
-void TFormM::TimerSpeler1Timer() { WaitTick(1, TimerSpeler1); }
-void TFormM::TimerSpeler2Timer() { WaitTick(2, TimerSpeler2); }
-void TFormM::Timer2Speler1Timer() { GlideTick(1, Timer2Speler1); }
-void TFormM::Timer2Speler2Timer() { GlideTick(2, Timer2Speler2); }

@@ -13,6 +13,10 @@ extern int LeftGlideStartColumn, RightGlideStartColumn;  // the column left; in 
 extern int LeftTargetRow, RightTargetRow;            // the row the cannon moves to
 
 void MoveCannon(int direction, int side);
+// One tick of that side's wait timer (the side is ready again after its limit) and of its glide timer
+// (the glide box steps a row every 15 ticks and turns into the cannon on arrival).
+void CannonWaitTick(int side);
+void CannonGlideTick(int side);
 void LeftCannonUp();
 void LeftCannonDown();
 void RightCannonUp();

@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "battle/battle_view.h"
 #include "battle/cannon.h"
 #include "battle/grid.h"
 #include "battle/regroup.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
-#include "platform/controls.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -56,23 +55,18 @@ bool ShotOver(unsigned battle) { return BattleStopped == 1 || BattleGeneration !
 
 int X1(int col) { return CellPixelBox(col, 1).x1; }
 
+using Picture = BattleView::ShotPicture;
+
 // One step of a flight: the picture at its new place, then the step's wait.
-void FlightStep(TImage* picture, int left, int top) {
-  picture->Left = left;
-  picture->Top = top;
+void FlightStep(Picture picture, int left, int top) {
+  View().MoveShotPicture(picture, left, top);
   Delay(25);
 }
 
 void ShowScore(int side) {
-  if (side == LeftSide) {
-    LeftScore = Round(LeftScoreValue);
-    FormM->LabelLR4->Caption = IntToStr(LeftScore);
-    FormM->LL4->Caption = IntToStr(LeftScore);
-  } else {
-    RightScore = Round(RightScoreValue);
-    FormM->LabelRR4->Caption = IntToStr(RightScore);
-    FormM->LR4->Caption = IntToStr(RightScore);
-  }
+  int& score = side == LeftSide ? LeftScore : RightScore;
+  score = Round(side == LeftSide ? LeftScoreValue : RightScoreValue);
+  View().ShowScore(side, score);
 }
 
 void Tones(int first, int step, int count) {
@@ -254,55 +248,55 @@ void ScoreHit(int side) {
 }
 
 bool LeftShotHits(int cannonCol, int row, int front, const ShotTarget& target) {
-  TImage* picture = FormM->Image2;
+  const Picture picture = Picture::Hit;
   const int w = CellWidth, h = CellHeight;
   const int top = (row - 1) * h + Round(h / 4.0);
   const int d = Round(X1(front) / static_cast<double>(w));
-  picture->Visible = true;
+  View().ShowShotPicture(picture, true);
   for (int i = cannonCol + 1; i <= d + 1; ++i) FlightStep(picture, (i - 1) * w + 3, top);
   const bool stands = !ShotOver(target.battle) && target.StillThere();
   if (stands) ScoreHit(LeftSide);
-  picture->Visible = false;
+  View().ShowShotPicture(picture, false);
   return stands;
 }
 
 bool RightShotHits(int cannonCol, int row, int front, const ShotTarget& target) {
-  TImage* picture = FormM->Image2;
+  const Picture picture = Picture::Hit;
   const int w = CellWidth, h = CellHeight;
   const int top = (row - 1) * h + 1 + Round(h / 4.0);
   const int x1 = X1(cannonCol);
   const int s = Round(x1 / static_cast<double>(w)) + 1;
-  picture->Visible = true;
+  View().ShowShotPicture(picture, true);
   for (int i = s; i >= front + 1; --i) FlightStep(picture, i == s ? x1 - w + 6 : (i - 1) * w - 4, top);
   const bool stands = !ShotOver(target.battle) && target.StillThere();
   if (stands) ScoreHit(RightSide);
-  picture->Visible = false;
+  View().ShowShotPicture(picture, false);
   return stands;
 }
 
 void LeftShotMisses(int cannonCol, int row, int front) {
-  TImage* picture = FormM->Image3;
+  const Picture picture = Picture::Miss;
   const int w = CellWidth, h = CellHeight;
   const int top = (row - 1) * h + Round(h / 4.0);
   const double far = front != 0 ? X1(front) : RightArmyEdge;  // the front soldier or the far edge
   const int d = Round(far / w);
   const int last = Round(far - w / 2.0);
-  picture->Visible = true;
+  View().ShowShotPicture(picture, true);
   for (int i = cannonCol + 1; i <= d + 1; ++i) FlightStep(picture, i == d + 1 ? last : (i - 1) * w, top);
   for (int i = d; i >= cannonCol + 1; --i) FlightStep(picture, (i - 1) * w, top);
-  picture->Visible = false;
+  View().ShowShotPicture(picture, false);
 }
 
 void RightShotMisses(int cannonCol, int row, int front) {
-  TImage* picture = FormM->Image3;
+  const Picture picture = Picture::Miss;
   const int w = CellWidth, h = CellHeight;
   const int top = (row - 1) * h + 1 + Round(h / 4.0);
   const int x1 = X1(cannonCol);
   const int s = Round(x1 / static_cast<double>(w));
-  picture->Visible = true;
+  View().ShowShotPicture(picture, true);
   for (int i = s; i >= front + 1; --i) FlightStep(picture, i == s ? x1 - w + 6 : (i - 1) * w + 1, top);
   for (int i = front + 1; i <= s; ++i) FlightStep(picture, (i - 1) * w + 1, top);
-  picture->Visible = false;
+  View().ShowShotPicture(picture, false);
 }
 
 void HitSound() { Tones(200, 30, 8); }

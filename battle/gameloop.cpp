@@ -10,7 +10,7 @@
 #include "battle/setup.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 
@@ -252,6 +252,7 @@ void ExitBattle() {
 void OpenBattleScreen(const std::function<void()>& afterShow) {
   if (FormM) Application->FreeLater(FormM);
   FormM = new TFormM(Application);
+  SetBattleView(FormM);
   for (TLabel* label : {FormM->GameOverLabel1, FormM->GameOverLabel2, FormM->GameOverlabel3,
                         FormM->GameOverLabeltest})
     label->Visible = false;

@@ -1,10 +1,6 @@
 #pragma once
 // The army grid's colours, soldier numbers, cell drawing, counting and row queries.
-#include <string>
-
 #include "platform/types.h"
-
-class TCanvas;
 
 int NumberClass(int n);
 TColor CellColor(int n);
@@ -21,13 +17,8 @@ struct CellBox {
 };
 CellBox CellPixelBox(int col, int row);
 
-// A cell's number as drawn: sets the canvas font for it and says what goes where.
-struct CellText {
-  std::string text;
-  int x, y;  // top-left of the text on the canvas
-};
-CellText PrepareCellText(TCanvas& canvas, int value, int col, int row);
-
+// The cells as the view shows them; nothing while the battle is stopped. DrawCannon then re-rolls the
+// grown numbers of the cannon's army.
 void DrawSoldier(int value, int col, int row);
 void DrawCannon(int value, int col, int row);
 void DrawEmptyCell(int col, int row);

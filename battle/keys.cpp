@@ -13,7 +13,7 @@
 #include "battle/handover.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "platform/keys.h"
 #include "platform/rtl.h"
@@ -95,8 +95,6 @@ bool AskToLeave(Asker asker) {
   return MessageDlg(text, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) == mrYes;
 }
 
-bool RegroupNoticeShown() { return FormM->Panelregroeperen->Visible; }
-
 struct PictureButton {
   TImage* up;
   TImage* down;
@@ -160,11 +158,6 @@ void LeaveFromControl(TFormM* f, Asker asker, RunningCaptions onNo) {
   if (GameOverShown == 1) ExitBattle();
 }
 
-void ScoreShown(int score, TLabel* panel, TLabel* line) {
-  panel->Caption = IntToStr(score);
-  line->Caption = IntToStr(score);
-}
-
 }  // namespace
 
 int PausePenaltyForLevel(int level) {
@@ -180,11 +173,11 @@ void ApplyPausePenalty() {
   if (GameMode == 1) {
     RightScoreValue = std::max(0.0, RightScoreValue - penalty);
     RightScore = Round(RightScoreValue);
-    ScoreShown(RightScore, f->LabelRR4, f->LR4);
+    f->ShowScore(2, RightScore);
   } else if (GameMode == 2) {
     LeftScoreValue = std::max(0.0, LeftScoreValue - penalty);
     LeftScore = Round(LeftScoreValue);
-    ScoreShown(LeftScore, f->LabelLR4, f->LL4);
+    f->ShowScore(1, LeftScore);
   }
 }
 

@@ -8,7 +8,7 @@
 #include "battle/layoutmath.h"
 #include "battle/shieldfigure.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/rtl.h"
 
 namespace {

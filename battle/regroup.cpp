@@ -1,10 +1,10 @@
 #include "battle/regroup.h"
 
+#include "battle/battle_view.h"
 #include "battle/cannon.h"
 #include "battle/grid.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -240,94 +240,11 @@ void RegroupArmies() {
 
 void ShowRegroupNotice() {
   if (BattleStopped) return;
-  TFormM* f = FormM;
-  f->PanelLevel->Visible = false;
-  f->Panelregroeperen->Visible = true;
-  f->Panelregroeperen->Height = 39;
-  f->Panelregroeperen->Width = 290;
-  f->Panelregroeperen->Left = Round((f->Width - 290) / 2.0);
-  f->Panelregroeperen->Top = f->Panel6->Top - 23;
-
-  f->Labelregroeperen->Top = 9;
-  if (Language == 1) f->Labelregroeperen->Caption = "Regrouping of the number armies...";
-  if (Language == 2) f->Labelregroeperen->Caption = "Reagrupación de los ejércitos...";
-  if (Language == 3) f->Labelregroeperen->Caption = "Hergroeperen van de getallenlegers..";
-  if (Language == 5) f->Labelregroeperen->Caption = "Die Armeen werden umgruppiert...";
-  f->Labelregroeperen->Left = Round((290 - f->Labelregroeperen->Width) / 2.5);
-
-  // The picture fills the panel (the platform does not re-align it when the panel is resized).
-  f->Imageregroeperen->SetBounds(0, 0, 290, 39);
-  const bool red = Random(2) == 0;
-  TColor frame;
-  if (red)
-    frame = ColorMode == 1 ? 0x0000FF : 0x1E1ED4;
-  else
-    frame = ColorMode == 1 ? 0xFF0000 : 0xD4201E;
-  TCanvas* canvas = f->Imageregroeperen->Canvas();
-  canvas->Brush->Style = TBrushStyle::bsSolid;
-  canvas->Pen->Color = frame;
-  canvas->Brush->Color = frame;
-  canvas->Rectangle(0, 0, 290, 39);
-  canvas->Pen->Color = clMaroon;
-  canvas->Brush->Color = clMaroon;
-  canvas->Rectangle(5, 5, 285, 34);
-
+  View().ShowRegroupNotice(Random(2) == 0);
   RegroupTune();
 }
 
 void ShowLevelIndicator() {
   if (BattleStopped) return;
-  TFormM* f = FormM;
-  if (ShowLevelImages == 1 && GameMode != 4 && ColorMode != 1) {
-    f->Levelimage->Visible = true;
-    if (TImage* picture = f->LevelPicture(LevelShown)) picture->Visible = true;
-    f->Levelimage->Top = Round(f->Panel6->Top / 2.0) - 12;
-    f->Levelimage->Left = Round(f->Width / 2.0) - 49;
-    for (int i = 1; i <= 10; ++i) f->LevelPicture(i)->Top = f->Levelimage->Top + 1;
-    TLabel* number = f->Level11enhoger;
-    number->Top = f->Levelimage->Top - 6;
-    number->Left = f->Levelimage->Left + f->Levelimage->Width + 3;
-    auto styleNumber = [&](int raise, TColor color) {
-      number->Top = f->Levelimage->Top - raise;
-      number->Font->Color = color;
-      if (number->Top < 7) number->Top = 7;
-    };
-    if (LevelShown >= 11) {
-      number->Visible = true;
-      number->Caption = IntToStr(LevelShown);
-      styleNumber(6, 0x0077FF);
-    }
-    if (LevelShown >= 12) {
-      number->Font->Size = 15;
-      styleNumber(8, 0x00AAFF);
-    }
-    if (LevelShown >= 14) {
-      number->Font->Size = 17;
-      styleNumber(10, 0x00FFFF);
-    }
-  } else if (ShowLevelImages == 1 && GameMode != 4) {
-    TLabel* number = f->Level11enhoger;
-    TLabel* caption = f->Levellabel16kleuren;
-    const int size = f->Panel6->Top > 20 ? 11 : 9;
-    number->Font->Size = size;
-    caption->Font->Size = size;
-    number->Font->Color = 0x0099FF;
-    caption->Font->Color = 0x0077FF;
-    if (Language == 1) caption->Caption = "Level:";
-    if (Language == 2) caption->Caption = "Nivel:";
-    if (Language == 3 || Language == 5) caption->Caption = "Niveau:";
-    number->Caption = IntToStr(LevelShown);
-    int top = Round(f->Panel6->Top / 2.0) - 12;
-    if (top < 7) top = 7;
-    caption->Top = top;
-    number->Top = top;
-    caption->Left = Round((f->Width - caption->Width) / 2.0 - 12);
-    caption->Visible = true;
-    number->Visible = true;
-    number->Left = caption->Left + caption->Width + 3;
-  } else if (GameMode != 4 && ColorMode != 1) {
-    f->Level1Label->Visible = true;
-    f->Level2Label->Visible = true;
-  }
-  f->Panelregroeperen->Visible = false;
+  View().ShowLevelIndicator();
 }

@@ -14,7 +14,7 @@
 #include "battle/regroup.h"
 #include "battle/shields.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 
@@ -269,8 +269,7 @@ void SetUpBattle() {
   f->Image1->Height = CellHeight * Rows;
   f->Image1->Width = RightArmyEdge;
 
-  const std::string armySize = IntToStr(ColumnsPerArmy * Rows);
-  for (TLabel* label : {f->LabelLR2, f->LL2, f->LabelRR2, f->LR2}) label->Caption = armySize;
+  f->ShowArmySizes(ColumnsPerArmy * Rows, ColumnsPerArmy * Rows);
 
   FillArmies(f, l.height);
 

@@ -11,7 +11,7 @@
 #include "battle/panels.h"
 #include "battle/shieldfigure.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/cp1252.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // (none bound: the battle screen takes the whole screen).
 #include "battle/gameloop.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 
 // The look of a program without a settings file: English, 256 colours, the whole screen.

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "bench/battle_start.h"
 #include "bench/bench_app.h"
 #include "bench/cpu_time.h"

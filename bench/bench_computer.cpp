@@ -17,7 +17,7 @@
 #include "battle/computer.h"
 #include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "bench/battle_start.h"
 #include "bench/bench_app.h"
 #include "platform/application.h"

@@ -4,7 +4,7 @@
 
 #include "battle/setup.h"
 #include "battle/sound.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "dialogs/quickgrid.h"
 #include "platform/application.h"
 #include "platform/keys.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "screen_fixture.h"
 #include "support/battle_invariants.h"
 #include "support/timed_pump.h"

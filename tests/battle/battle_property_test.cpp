@@ -1,15 +1,17 @@
 // Random armies and random keys of both sides, delivered at random moments and so often inside each
-// other's waits (shot flights, tunes, regroups, the computer's pauses), never break the armies.
+// other's waits (shot flights, tunes, regroups, the computer's pauses), never break the armies, the
+// scores or the turn rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "battle/computer.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 #include "random_battle.h"
@@ -32,15 +34,13 @@ class BattleProperty : public RandomBattleFixture {
       if (mode == 2) side = 1;
       const Key key = static_cast<Key>(kind(rng));
       const std::uint32_t t = when(rng);
-      fakes->pump.At(t0 + t, [side, key] { Press(side, key); });
+      Schedule(t0 + t, [this, side, key] { Press(side, key); });
       // Often the other side answers at once, inside the first side's shot or glide.
       if (mode == 4 && rng() % 3 == 0)
-        fakes->pump.At(t0 + t + std::uniform_int_distribution<std::uint32_t>(1, 120)(rng),
-                       [side, key] { Press(3 - side, key); });
+        Schedule(t0 + t + std::uniform_int_distribution<std::uint32_t>(1, 120)(rng),
+                 [this, side, key] { Press(3 - side, key); });
     }
     StartTicks(t0 + PlayMs + SettleMs);
-    // Ends a computer that waits for a number step it is refused.
-    fakes->pump.At(tickUntil, [] { Paused = 1; });
   }
 
   // The main loop: messages, then the idle moment with the game-over test and the computer's turn.
@@ -64,7 +64,9 @@ class BattleProperty : public RandomBattleFixture {
     EXPECT_TRUE(intact);
     EXPECT_EQ(ShotDepth, 0);
     EXPECT_EQ(LeftShooting + RightShooting, 0);
-    return intact && ShotDepth == 0;
+    const std::string why = RuleBreach();
+    EXPECT_EQ(why, "");
+    return intact && ShotDepth == 0 && why.empty();
   }
 
   void Run(int trials, int mode) {

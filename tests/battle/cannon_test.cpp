@@ -8,7 +8,7 @@
 #include "battle/cannon.h"
 #include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_view.h"
 #include "support/battle_invariants.h"
 #include "support/battle_script.h"
 #include "support/drawn_battle_fixture.h"
@@ -43,7 +43,7 @@ class CannonTest : public DrawnBattleFixture {
   // The fill colour of a cell (a pixel inside its frame, away from the number).
   TColor At(int col, int row) {
     const CellBox b = CellPixelBox(col, row);
-    return FormM->Image1->Canvas()->Pixel(b.x1 + 2, b.y1 + 2);
+    return Surface().Pixel(b.x1 + 2, b.y1 + 2);
   }
 
   int ErrorBeeps() const {
@@ -51,9 +51,17 @@ class CannonTest : public DrawnBattleFixture {
     return static_cast<int>(std::count(m.begin(), m.end(), 0xFFFFu));
   }
 
-  static void Tick(void (TFormM::*handler)(), int times = 1) {
-    for (int i = 0; i < times; ++i) (FormM->*handler)();
+  // A cannon timer: its tick routine and its side, as the screen's timer handlers pass a tick on.
+  struct Timer {
+    void (*tick)(int);
+    int side;
+  };
+  static constexpr Timer Wait1{CannonWaitTick, 1}, Wait2{CannonWaitTick, 2};
+  static constexpr Timer Glide1{CannonGlideTick, 1}, Glide2{CannonGlideTick, 2};
+  static void Tick(Timer timer, int times = 1) {
+    for (int i = 0; i < times; ++i) timer.tick(timer.side);
   }
+  bool Running(int side, BattleView::CannonTimer timer) const { return view.TimerRunning(side, timer); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -89,10 +97,8 @@ TEST_P(CannonMoveTable, MovesToTheNearestRowWithSoldiersOrRefuses) {
   EXPECT_EQ(FaceOffSide, m.faceOff);
   EXPECT_EQ(left ? LeftChangeAttempts : RightChangeAttempts, 0);
   EXPECT_EQ(left ? RightChangeAttempts : LeftChangeAttempts, 3);
-  TTimer* wait = left ? FormM->TimerSpeler1 : FormM->TimerSpeler2;
-  TTimer* glide = left ? FormM->Timer2Speler1 : FormM->Timer2Speler2;
-  EXPECT_EQ(wait->Enabled(), m.timer == 'w');
-  EXPECT_EQ(glide->Enabled(), m.timer == 'g');
+  EXPECT_EQ(Running(m.side, BattleView::CannonTimer::Wait), m.timer == 'w');
+  EXPECT_EQ(Running(m.side, BattleView::CannonTimer::Glide), m.timer == 'g');
   EXPECT_EQ(left ? LeftCannonMoving : RightCannonMoving, m.timer == 'g' ? 1 : 0);
   EXPECT_EQ(left ? LeftReady : RightReady, m.timer == '-' ? 1 : 0);
   if (m.timer != '-') {
@@ -132,7 +138,7 @@ TEST_F(CannonTest, StoppedBattleTakesNoMoveButForgetsTheAttempts) {
   EXPECT_EQ(LeftChangeAttempts, 0);
   EXPECT_EQ(FaceOffSide, 2);
   EXPECT_EQ(ErrorBeeps(), 0);
-  EXPECT_FALSE(FormM->Timer2Speler1->Enabled());
+  EXPECT_FALSE(Running(1, BattleView::CannonTimer::Glide));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -141,20 +147,20 @@ TEST_F(CannonTest, StoppedBattleTakesNoMoveButForgetsTheAttempts) {
 TEST_F(CannonTest, WaitHoldsTheSideUnreadyUntilTheFourthTick) {
   Start(kField, 5, 4);
   LeftCannonDown();
-  ASSERT_TRUE(FormM->TimerSpeler1->Enabled());
+  ASSERT_TRUE(Running(1, BattleView::CannonTimer::Wait));
   for (int tick = 1; tick <= 3; ++tick) {
     LeftReady = 1;  // whatever set it meanwhile, each early tick takes it back
-    Tick(&TFormM::TimerSpeler1Timer);
+    Tick(Wait1);
     EXPECT_EQ(LeftReady, 0) << "tick " << tick;
-    EXPECT_TRUE(FormM->TimerSpeler1->Enabled());
+    EXPECT_TRUE(Running(1, BattleView::CannonTimer::Wait));
   }
   BattleStopped = 1;
-  Tick(&TFormM::TimerSpeler1Timer, 5);  // frozen: nothing counts
+  Tick(Wait1, 5);  // frozen: nothing counts
   EXPECT_EQ(LeftWaitTicks, 3);
   BattleStopped = 0;
-  Tick(&TFormM::TimerSpeler1Timer);
+  Tick(Wait1);
   EXPECT_EQ(LeftReady, 1);
-  EXPECT_FALSE(FormM->TimerSpeler1->Enabled());
+  EXPECT_FALSE(Running(1, BattleView::CannonTimer::Wait));
   EXPECT_EQ(LeftWaitTicks, 0);
 }
 
@@ -177,7 +183,7 @@ TEST_P(CannonGlideTable, BoxMovesOneRowEveryFifteenTicksThenTheCannonArrives) {
     g.direction == 1 ? RightCannonUp() : RightCannonDown();
   const int step = g.direction == 1 ? -1 : 1;
   const TColor fill = left ? LeftCannonFill : RightCannonFill;
-  void (TFormM::*handler)() = left ? &TFormM::Timer2Speler1Timer : &TFormM::Timer2Speler2Timer;
+  const Timer handler = left ? Glide1 : Glide2;
   Flag& ready = left ? LeftReady : RightReady;
   Flag& moving = left ? LeftCannonMoving : RightCannonMoving;
 
@@ -197,7 +203,7 @@ TEST_P(CannonGlideTable, BoxMovesOneRowEveryFifteenTicksThenTheCannonArrives) {
   Tick(handler);
   EXPECT_EQ(moving, 0);
   EXPECT_EQ(ready, 1);
-  EXPECT_FALSE((left ? FormM->Timer2Speler1 : FormM->Timer2Speler2)->Enabled());
+  EXPECT_FALSE(Running(left ? 1 : 2, BattleView::CannonTimer::Glide));
   EXPECT_EQ(At(g.col, g.targetRow), fill);
   EXPECT_EQ(At(g.col, g.targetRow - step), EmptyFill);
   const std::vector<Tone> expected = g.tone ? std::vector<Tone>{{200, 30}} : std::vector<Tone>{};
@@ -225,7 +231,7 @@ TEST_F(CannonTest, MoveRequestsDuringAGlideAreIgnored) {
     MoveCannon(2, 1);
     delivered = true;
   });
-  Tick(&TFormM::Timer2Speler1Timer, 15);
+  Tick(Glide1, 15);
   ASSERT_TRUE(delivered);
   EXPECT_EQ(LeftCannonRow, 2);
   EXPECT_EQ(LeftCannonColumn, 2);
@@ -233,7 +239,7 @@ TEST_F(CannonTest, MoveRequestsDuringAGlideAreIgnored) {
   EXPECT_EQ(LeftGlideStartRow, 5);
   EXPECT_EQ(LeftChangeAttempts, 3);
   EXPECT_EQ(ErrorBeeps(), 0);
-  Tick(&TFormM::Timer2Speler1Timer, 15);
+  Tick(Glide1, 15);
   EXPECT_EQ(LeftCannonMoving, 0);
   EXPECT_EQ(At(2, 2), LeftCannonFill);
   EXPECT_EQ(At(2, 3), EmptyFill);
@@ -245,10 +251,10 @@ TEST_F(CannonTest, GlideRedrawsTheCellsItLeavesFromTheGrid) {
   LeftCannonUp();  // box in row 4, then 3, arrival in row 2
   // The rows under the box fill up meanwhile (as a regroup would move them).
   ArmyGrid[1][4] = ArmyGrid[2][4] = 9;
-  Tick(&TFormM::Timer2Speler1Timer, 15);
+  Tick(Glide1, 15);
   EXPECT_EQ(At(2, 4), CellColor(9));
   ArmyGrid[1][3] = ArmyGrid[2][3] = 9;
-  Tick(&TFormM::Timer2Speler1Timer, 15);
+  Tick(Glide1, 15);
   EXPECT_EQ(At(2, 3), CellColor(9));
   EXPECT_EQ(At(2, 2), LeftCannonFill);
 }
@@ -455,13 +461,13 @@ TEST_F(CannonTest, RightRelocationRedrawsTheRightArmysEmptyCells) {
 TEST_F(CannonTest, RelocationDuringAGlideDrawsASoldierAndTheGlideEndDrawsTheCannon) {
   Start(kField, 5, 4);
   LeftCannonUp();  // to (2, 2), gliding
-  Tick(&TFormM::Timer2Speler1Timer, 15);
+  Tick(Glide1, 15);
   ArmyGrid[1][2] = ArmyGrid[2][2] = 0;  // a right shot takes the new cell's pair
   RelocateLeftCannon();
   EXPECT_EQ(LeftCannonColumn, 4);
   EXPECT_EQ(LeftCannonRow, 1);
   EXPECT_EQ(At(4, 1), CellColor(4));
-  Tick(&TFormM::Timer2Speler1Timer, 15);
+  Tick(Glide1, 15);
   EXPECT_EQ(LeftCannonMoving, 0);
   EXPECT_EQ(At(4, 1), LeftCannonFill);
   EXPECT_EQ(At(2, 3), EmptyFill);
@@ -475,15 +481,15 @@ TEST_F(CannonTest, ResetStopsTheTimersAndForgetsWaitsAndGlides) {
   Start(kField, 5, 4);
   LeftCannonUp();    // glide
   RightCannonUp();   // one-row wait
-  Tick(&TFormM::Timer2Speler1Timer, 7);
-  Tick(&TFormM::TimerSpeler2Timer, 2);
+  Tick(Glide1, 7);
+  Tick(Wait2, 2);
   RightCannonUp();  // the computer ignores the ready flag: now a glide as well
-  ASSERT_TRUE(FormM->Timer2Speler2->Enabled());
+  ASSERT_TRUE(Running(2, BattleView::CannonTimer::Glide));
   ResetCannonMoves();
-  EXPECT_FALSE(FormM->TimerSpeler1->Enabled());
-  EXPECT_FALSE(FormM->TimerSpeler2->Enabled());
-  EXPECT_FALSE(FormM->Timer2Speler1->Enabled());
-  EXPECT_FALSE(FormM->Timer2Speler2->Enabled());
+  EXPECT_FALSE(Running(1, BattleView::CannonTimer::Wait));
+  EXPECT_FALSE(Running(2, BattleView::CannonTimer::Wait));
+  EXPECT_FALSE(Running(1, BattleView::CannonTimer::Glide));
+  EXPECT_FALSE(Running(2, BattleView::CannonTimer::Glide));
   EXPECT_EQ(LeftCannonMoving, 0);
   EXPECT_EQ(RightCannonMoving, 0);
   EXPECT_EQ(LeftGlideTicks + RightGlideTicks + LeftWaitTicks + RightWaitTicks, 0);
@@ -498,10 +504,10 @@ TEST_F(CannonTest, GlideThatASetUpEndedInsideItsBeepDrawsNoMore) {
   LeftCannonUp();
   fakes->pump.After(10, [] { ResetCannonMoves(); });
   LeftReady = 0;
-  Tick(&TFormM::Timer2Speler1Timer, 15);
+  Tick(Glide1, 15);
   EXPECT_EQ(At(2, 3), EmptyFill);  // no box drawn after the wait
   EXPECT_EQ(LeftReady, 0);
-  EXPECT_FALSE(FormM->Timer2Speler1->Enabled());
+  EXPECT_FALSE(Running(1, BattleView::CannonTimer::Glide));
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ const NumberCase NumberCases[] = {
     {"StopsAtTheProductComingDown", {12, 4, 1, 1}, 0, 1, 50, 48, 2},
     {"StepsOnceOffATargetItStartsOn", {12, 4, 1, 1}, 1, 3, 8, 16, 8},
     {"QuotientOnTheWayUp", {12, 4, 1, 1}, 0, 0, 2, 3, 1},
+    // 13 / 4 leaves a remainder: no quotient target; the difference 9 is the first met.
+    {"QuotientOnlyWhenItDividesExactly", {13, 4, 1, 1}, 0, 0, 2, 9, 7},
     // Strategy 2 trims the row's sum to the first reach + 1 pairs of the right army.
     {"TrimmedToTheFrontPair", {3, 4, 5, 6, 7, 8, 9, 10}, 0, 2, 5, 7, 2},
     {"TrimmedToTwoPairs", {3, 4, 5, 6, 7, 8, 9, 10}, 1, 2, 20, 18, 2},

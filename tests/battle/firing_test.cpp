@@ -2,6 +2,7 @@
 // and shots that run inside each other's waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -14,7 +15,7 @@
 #include "battle/regroup.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_view.h"
 #include "platform/rtl.h"
 #include "platform/services.h"
 #include "shot_support.h"
@@ -47,6 +48,10 @@ const ShotCase ShotCases[] = {
     {"SumOfTwo", {7, 5, 3, 9}, 12, {3, 9}, true, false},
     {"SumOfFour", {7, 5, 3, 9}, 24, {}, true, true},
     {"SumBeforePairRule", {5, 4}, 9, {}, true, false},
+    // 6 * 2 would take the front pair; the run of four adding up to 12 comes first and pays its bonus.
+    {"RunOfFourBeforeThePairRule", {6, 2, 3, 1}, 12, {}, true, true},
+    // 5 + 3 + 2 is an odd run: no rule matches.
+    {"OddRunMisses", {5, 3, 2, 6}, 10, {5, 3, 2, 6}, false, false},
     {"Difference", {9, 4}, 5, {}, true, false},
     {"Product", {9, 4}, 36, {}, true, false},
     {"ExactQuotient", {12, 4}, 3, {}, true, false},
@@ -101,8 +106,8 @@ TEST_P(ShotTable, ResolvesClearsAndScores) {
   EXPECT_EQ(side == 1 ? LeftReady : RightReady, 1);
   EXPECT_EQ(ShotDepth, 0);
   EXPECT_EQ(side == 1 ? LeftShooting : RightShooting, 0);
-  EXPECT_FALSE(FormM->Image2->Visible);
-  EXPECT_FALSE(FormM->Image3->Visible);
+  EXPECT_FALSE(view.ShotShown(BattleView::ShotPicture::Hit));
+  EXPECT_FALSE(view.ShotShown(BattleView::ShotPicture::Miss));
   CountSoldiers();
   EXPECT_TRUE(ArmiesIntact());
 }
@@ -122,8 +127,8 @@ TEST_F(FiringTest, RunOfFourBonusIsTwiceTheLevel) {
   LeftFire();
   EXPECT_DOUBLE_EQ(LeftScoreValue, 3 + 0.495 + 2 * 3);
   EXPECT_EQ(LeftScore, 9);
-  EXPECT_EQ(FormM->LabelLR4->Caption(), "9");
-  EXPECT_EQ(FormM->LL4->Caption(), "9");
+  EXPECT_EQ(view.score[1], "9");
+  EXPECT_EQ(view.score[1], "9");
 }
 
 TEST_F(FiringTest, EnemyCannonOnTheDestroyedPairMovesToAnotherSoldier) {
@@ -136,6 +141,22 @@ TEST_F(FiringTest, EnemyCannonOnTheDestroyedPairMovesToAnotherSoldier) {
   EXPECT_EQ(RightCannonColumn, 5);
   CountSoldiers();
   EXPECT_TRUE(ArmiesIntact());
+}
+
+TEST_F(FiringTest, EnemyCannonInTheFrontsColumnInAnotherRowIsDrawnAgainInPlace) {
+  Start({{1, 1, 1, 1, 4, 4, 1, 1}, {1, 1, 1, 5, 2, 3, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}});
+  PlaceCannon(1, 2);
+  PlaceCannon(2, 1);  // column 5, the column of row 2's front
+  view.cells.clear();
+  LeftFire();
+  EXPECT_EQ(Row(2), (std::vector<int>{1, 1, 1, 5, 0, 0, 1, 1}));
+  EXPECT_EQ(RightCannonColumn, 5);
+  EXPECT_EQ(RightCannonRow, 1);
+  const RecordingView::Cell cannon{RecordingView::Kind::Cannon, 4, 5, 1};
+  const RecordingView::Cell cleared{RecordingView::Kind::Empty, 0, 6, 2};
+  const auto drawn = std::find(view.cells.begin(), view.cells.end(), cannon);
+  ASSERT_NE(drawn, view.cells.end()) << "the right cannon was not drawn again";
+  EXPECT_LT(std::find(view.cells.begin(), view.cells.end(), cleared), drawn);  // after the pair fell
 }
 
 TEST_F(FiringTest, MissCostsTheShootersFrontPairAndMovesItsCannon) {
@@ -260,16 +281,16 @@ TEST_F(FiringTest, ScoreBeyondThirtyTwoBitsSaturatesTheShownScore) {
   LeftFire();
   EXPECT_DOUBLE_EQ(LeftScoreValue, 10000 + 55.0 * 10000 * 10000);
   EXPECT_EQ(LeftScore, std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(FormM->LabelLR4->Caption(), "2147483647");
+  EXPECT_EQ(view.score[1], "2147483647");
 }
 
 TEST_F(FiringTest, CountsShownDuringTheHitStillIncludeTheFallingSoldiers) {
   Start(Full, 1, 1);
   PlaceCannon(1, 1);
   PlaceCannon(2, 2);
-  FormM->LabelRR2->Caption = "?";
+  view.armySize[2] = "?";
   LeftFire();
-  EXPECT_EQ(FormM->LabelRR2->Caption(), "12");  // counted by the hit, before its pair fell
+  EXPECT_EQ(view.armySize[2], "12");  // counted by the hit, before its pair fell
   EXPECT_EQ(RightSoldierCount, 11);  // the full army's first hit counts as one soldier until recounted
   CountSoldiers();
   EXPECT_EQ(RightSoldierCount, 10);
@@ -280,20 +301,28 @@ TEST_F(FiringTest, CountsShownDuringTheHitStillIncludeTheFallingSoldiers) {
 
 class FlightRecorder : public ScriptedPump {
  public:
-  explicit FlightRecorder(FakeClock& c) : ScriptedPump(c) {}
+  FlightRecorder(FakeClock& c, const RecordingView& v) : ScriptedPump(c), view(v) {}
   std::vector<std::pair<int, int>> hits, misses;
   void WaitForEvents(int ms) override {
-    if (FormM->Image2->Visible) hits.emplace_back(FormM->Image2->Left, FormM->Image2->Top);
-    if (FormM->Image3->Visible) misses.emplace_back(FormM->Image3->Left, FormM->Image3->Top);
+    Record(BattleView::ShotPicture::Hit, hits);
+    Record(BattleView::ShotPicture::Miss, misses);
     ScriptedPump::WaitForEvents(ms);
   }
+
+ private:
+  void Record(BattleView::ShotPicture picture, std::vector<std::pair<int, int>>& places) {
+    if (!view.ShotShown(picture) || view.ShotPlaces(picture).empty()) return;
+    const RecordingView::Place& p = view.ShotPlaces(picture).back();
+    places.emplace_back(p.left, p.top);
+  }
+  const RecordingView& view;
 };
 
 class ShotFlight : public ShotFixture {
  protected:
   void SetUp() override {
     ShotFixture::SetUp();
-    recorder = std::make_unique<FlightRecorder>(fakes->clock);
+    recorder = std::make_unique<FlightRecorder>(fakes->clock, view);
     Services::SetPump(recorder.get());
   }
   void TearDown() override {
@@ -403,7 +432,7 @@ TEST_F(NestedShots, RegroupAskedForByANestedShotWaitsForTheOuterShot) {
   fakes->pump.After(30, [&] {
     Press(2, Key::Fire);
     pendingInside = RegroupPending == 1;
-    noticeInside = FormM->Panelregroeperen->Visible;
+    noticeInside = view.noticeShown;
     row1Inside = Row(1);
   });
   Press(1, Key::Fire);
@@ -414,7 +443,7 @@ TEST_F(NestedShots, RegroupAskedForByANestedShotWaitsForTheOuterShot) {
   EXPECT_GT(RightScoreValue, 0.0);
   EXPECT_EQ(RegroupPending, 0);
   EXPECT_TRUE(ArmiesShareARow());  // the outer shot's end regrouped
-  EXPECT_FALSE(FormM->Panelregroeperen->Visible);
+  EXPECT_FALSE(view.noticeShown);
   EXPECT_EQ(LeftReady + RightReady, 2);
   EXPECT_TRUE(ArmiesIntact());
 }
@@ -479,14 +508,14 @@ TEST_F(NestedShots, BattleStoppingDuringAHitSkipsTheScoreAndHidesThePicture) {
   Start({{1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 12, 7, 5, 3, 9}, {1, 1, 1, 1, 1, 1, 1, 1}}, 1, 1);
   PlaceCannon(1, 2);
   PlaceCannon(2, 1);
-  FormM->LabelLR4->Caption = "0";
+  view.score[1] = "0";
   const std::uint32_t start = fakes->clock.now;
   fakes->pump.After(30, [] { BattleStopped = 1; });
   LeftFire();
   EXPECT_EQ(fakes->clock.now, start + 50);  // the wait under way ran out, the later steps did not wait
-  EXPECT_FALSE(FormM->Image2->Visible);
+  EXPECT_FALSE(view.ShotShown(BattleView::ShotPicture::Hit));
   EXPECT_EQ(LeftScoreValue, 0.0);
-  EXPECT_EQ(FormM->LabelLR4->Caption(), "0");
+  EXPECT_EQ(view.score[1], "0");
   EXPECT_EQ(Row(2), (std::vector<int>{1, 1, 1, 12, 7, 5, 3, 9}));
   EXPECT_TRUE(fakes->tones.beeps.empty());
   EXPECT_EQ(LeftReady, 0);  // the next set-up makes both sides ready
@@ -506,7 +535,7 @@ TEST_F(NestedShots, ShotOfABattleThatIsNoLongerCurrentStops) {
   LeftFire();
   EXPECT_EQ(LeftScoreValue, 0.0);
   EXPECT_EQ(Row(2), (std::vector<int>{1, 1, 1, 12, 7, 5, 3, 9}));
-  EXPECT_FALSE(FormM->Image2->Visible);
+  EXPECT_FALSE(view.ShotShown(BattleView::ShotPicture::Hit));
   EXPECT_TRUE(fakes->tones.beeps.empty());
   EXPECT_EQ(ShotDepth, 0);
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/cell_painting.h"
 #include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/rtl.h"
@@ -28,12 +28,10 @@ class GridTest : public BattleFixture {
     BattleFixture::TearDown();
   }
 
-  TCanvas& Surface() { return *FormM->Image1->Canvas(); }
-
   // Paints the whole surface in a colour no cell uses, so untouched pixels show.
   void Blank() {
     TCanvas& c = Surface();
-    const QImage* img = FormM->Image1->Bitmap();
+    const QImage* img = &SurfaceBitmap();
     c.Brush->Color = Sentinel;
     c.Brush->Style = TBrushStyle::bsSolid;
     c.FillRect({0, 0, img->width(), img->height()});
@@ -401,10 +399,10 @@ TEST_F(GridTest, CountSoldiersSetsCountsAndTheFourLabels) {
   ArmyGrid[3][1] = ArmyGrid[4][1] = 0;
   CountSoldiers();
   EXPECT_EQ(RightSoldierCount, 2);
-  EXPECT_EQ(FormM->LabelLR2->Caption(), "4");
-  EXPECT_EQ(FormM->LL2->Caption(), "4");
-  EXPECT_EQ(FormM->LabelRR2->Caption(), "2");
-  EXPECT_EQ(FormM->LR2->Caption(), "2");
+  EXPECT_EQ(view.armySize[1], "4");
+  EXPECT_EQ(view.armySize[1], "4");
+  EXPECT_EQ(view.armySize[2], "2");
+  EXPECT_EQ(view.armySize[2], "2");
 }
 
 TEST_F(GridTest, RowQueries) {
@@ -483,7 +481,7 @@ TEST_F(GridTest, StoppedBattleDrawsCountsAndSearchesNothing) {
   RedrawLeftEmptyCells();
   RedrawRightEmptyCells();
   RerollLeftArmy();
-  const QImage* img = FormM->Image1->Bitmap();
+  const QImage* img = &SurfaceBitmap();
   for (int y = 0; y < img->height(); ++y)
     for (int x = 0; x < img->width(); ++x) ASSERT_EQ(Surface().Pixel(x, y), Sentinel) << x << "," << y;
   EXPECT_EQ(ArmyGrid[1][1], 30);
@@ -494,7 +492,7 @@ TEST_F(GridTest, StoppedBattleDrawsCountsAndSearchesNothing) {
   ArmyGrid[1][3] = ArmyGrid[2][3] = 0;
   CountSoldiers();
   EXPECT_EQ(LeftSoldierCount, 4);
-  EXPECT_EQ(FormM->LL2->Caption(), "4");
+  EXPECT_EQ(view.armySize[1], "4");
 
   int row = 77;
   LeftCannonRow = RightCannonRow = 3;

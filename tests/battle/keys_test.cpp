@@ -12,7 +12,7 @@
 
 #include "battle/keys.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "screen_fixture.h"
 
 namespace screen_test {

@@ -8,7 +8,7 @@
 #include "battle/legendfigures.h"
 #include "battle/shields.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "support/battle_fixture.h"
 #include "support/scaled_measurer.h"
 
@@ -27,7 +27,7 @@ struct FigureSizes {
 constexpr FigureSizes Sizes11{11, 3, 6, 2, 4, 1, 7, 1, 10, 1, 5};
 constexpr FigureSizes Sizes15{15, 4, 8, 2, 5, 2, 10, 1, 13, 2, 6};
 
-class FigureTest : public BattleFixture, public ::testing::WithParamInterface<FigureSizes> {
+class FigureTest : public BattleScreenFixture, public ::testing::WithParamInterface<FigureSizes> {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
@@ -247,7 +247,7 @@ TEST(KeyLegendNames, SpaceAndEnterByLanguage) {
 
 constexpr std::uint16_t StandardKeys[10] = {65, 90, 67, 88, 32, 38, 40, 39, 37, 13};
 
-class KeyLegendTest : public BattleFixture {
+class KeyLegendTest : public BattleScreenFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();

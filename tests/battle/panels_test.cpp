@@ -9,13 +9,13 @@
 #include "battle/panels.h"
 #include "battle/shieldfigure.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "support/battle_fixture.h"
 #include "support/scaled_measurer.h"
 
 namespace {
 
-class ScorePanelsTest : public BattleFixture {
+class ScorePanelsTest : public BattleScreenFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();

@@ -11,7 +11,8 @@
 #include "battle/regroup.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
+#include "battle/battle_view.h"
 #include "support/battle_invariants.h"
 #include "support/battle_script.h"
 #include "support/drawn_battle_fixture.h"
@@ -39,7 +40,7 @@ class RegroupTest : public DrawnBattleFixture {
     DrawnField(rows, mode);
     PlaceCannon(1, leftRow);
     PlaceCannon(2, rightRow);
-    FormM->Panel6->Top = 80;
+    if (FormM) FormM->Panel6->Top = 80;
   }
 
   // The grid as Field() pictures it.
@@ -65,6 +66,12 @@ class RegroupTest : public DrawnBattleFixture {
     RightReady = Flag(f[3]);
     FaceOffSide = f[4];
   }
+};
+
+// The regroup notice and the level indicator as the battle screen shows them.
+class RegroupDisplayTest : public RegroupTest {
+ protected:
+  RegroupDisplayTest() { onScreen = true; }
 };
 
 const std::vector<int> kLeftTurn = {0, 1, 1, 0, 2};
@@ -99,7 +106,7 @@ TEST_P(RegroupTable, PullsTheArmiesTogetherAndPutsTheCannonsOnFronts) {
   EXPECT_EQ(RightCannonColumn, k.rightCol);
   EXPECT_EQ(RightCannonRow, k.rightRowAfter);
   EXPECT_EQ(BattleInvariantBreach(), "");
-  EXPECT_FALSE(FormM->Panelregroeperen->Visible());
+  EXPECT_FALSE(View().RegroupNoticeShown());
   if (LeftRowsOccupied() >= 2 && RightRowsOccupied() >= 2) {
     // The turn rules leave the regroup's release of both sides alone.
     EXPECT_EQ(LeftReady + RightReady, 2);
@@ -117,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"12|..", "..|..", "..|..", "..|..", "34|..", "..|..", "..|..", "..|56", "..|78", "..|91"}, 5, 8,
                     {"..|..", "..|..", "..|..", "..|..", "..|..", "..|..", "..|56", "12|78", "34|91", "..|.."}, 2, 8,
                     3, 8},
+        // Seven rows: the middle is row 4 (3.5 rounds to even), so the left army first moves to rows 2 to 4.
+        RegroupCase{"SevenRowsMeetAtTheBottomRows",
+                    {"12|..", "34|..", "56|..", "..|..", "..|78", "..|91", "..|23"}, 2, 6,
+                    {"..|..", "..|..", "..|..", "..|..", "12|78", "34|91", "56|23"}, 2, 5, 3, 6},
         RegroupCase{"TwoRowsOnlyTheAlignmentMoves", {"12|..", "..|34"}, 1, 2, {"..|..", "12|34"}, 2, 2, 3, 2},
         RegroupCase{"RightArmyHigherSlidesDown",
                     {"..|56", "..|78", "..|..", "..|..", "12|..", "34|.."}, 5, 2,
@@ -126,13 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"....|....", "1234|....", "56..|1234", "78..|5678", "....|...."}, 4, 2, 5, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RegroupTest, NoticeAndTuneAccompanyTheRegroup) {
+TEST_F(RegroupDisplayTest, NoticeAndTuneAccompanyTheRegroup) {
   Start({"12|..", "34|..", "..|..", "..|..", "..|56", "..|78"}, 2, 5);
   RandSeed = SeedForFirstDraw(2, 1);  // blue frame
   bool noticeUp = false, levelPanelUp = true;
   TColor frame = 0;
   fakes->pump.After(1, [&] {
-    noticeUp = FormM->Panelregroeperen->Visible();
+    noticeUp = View().RegroupNoticeShown();
     levelPanelUp = FormM->PanelLevel->Visible();
     frame = FormM->Imageregroeperen->Canvas()->Pixel(2, 2);
   });
@@ -142,7 +153,7 @@ TEST_F(RegroupTest, NoticeAndTuneAccompanyTheRegroup) {
   EXPECT_FALSE(levelPanelUp);
   EXPECT_EQ(frame, 0xD4201Eu);
   EXPECT_EQ(Tones(), (std::vector<Tone>{{300, 30}, {450, 30}, {300, 30}, {450, 30}}));
-  EXPECT_FALSE(FormM->Panelregroeperen->Visible());
+  EXPECT_FALSE(View().RegroupNoticeShown());
   EXPECT_GE(fakes->clock.now - start, 2500u);  // the notice stays up 2.5 s after the cannons are placed
 }
 
@@ -155,7 +166,7 @@ TEST_F(RegroupTest, SharedRowMeansNoRegroupOnlyTurnRules) {
   EXPECT_EQ(Picture(), before);
   EXPECT_TRUE(Tones().empty());
   EXPECT_EQ(fakes->clock.now, start);
-  EXPECT_FALSE(FormM->Panelregroeperen->Visible());
+  EXPECT_FALSE(View().RegroupNoticeShown());
   EXPECT_EQ(TurnFlags(), kNeither);  // both armies hold two rows or more
 }
 
@@ -256,7 +267,7 @@ TEST_F(RegroupTest, RegroupAskedForByANestedShotWaitsForTheOutermostShot) {
     RelocateLeftCannon();
     RegroupArmies();
     pendingInside = RegroupPending == 1;
-    noticeInside = FormM->Panelregroeperen->Visible();
+    noticeInside = View().RegroupNoticeShown();
     gridInside = Picture();
     --ShotDepth;
   });
@@ -317,7 +328,7 @@ struct FrameCase {
   TColor frame;
 };
 
-class RegroupNoticeFrame : public RegroupTest, public ::testing::WithParamInterface<FrameCase> {};
+class RegroupNoticeFrame : public RegroupDisplayTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(RegroupNoticeFrame, IsAMaroonBoxInARedOrBlueFrame) {
   const FrameCase& k = GetParam();
@@ -338,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RegroupNoticeFrame,
                          ::testing::Values(FrameCase{1, 0, 0x0000FF}, FrameCase{1, 1, 0xFF0000},
                                            FrameCase{2, 0, 0x1E1ED4}, FrameCase{2, 1, 0xD4201E}));
 
-TEST_F(RegroupTest, NoticeIsCentredAboveTheFieldInTheLanguage) {
+TEST_F(RegroupDisplayTest, NoticeIsCentredAboveTheFieldInTheLanguage) {
   Start(kTwoAndTwo, 2, 2);
   const std::pair<int, std::string> captions[] = {{1, "Regrouping of the number armies..."},
                                                   {2, "Reagrupación de los ejércitos..."},
@@ -373,7 +384,7 @@ struct LevelCase {
   int raise;  // the label's Top above Levelimage's
 };
 
-class LevelIndicatorPictures : public RegroupTest, public ::testing::WithParamInterface<LevelCase> {};
+class LevelIndicatorPictures : public RegroupDisplayTest, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(LevelIndicatorPictures, ShowTheLevelBesideTheCaption) {
   const LevelCase& k = GetParam();
@@ -406,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelIndicatorPictures,
                                            LevelCase{11, 0, 14, 0x0077FF, 6}, LevelCase{12, 0, 15, 0x00AAFF, 8},
                                            LevelCase{14, 0, 17, 0x00FFFF, 10}, LevelCase{25, 0, 17, 0x00FFFF, 10}));
 
-TEST_F(RegroupTest, LevelNumberLabelStaysSevenPixelsFromTheTop) {
+TEST_F(RegroupDisplayTest, LevelNumberLabelStaysSevenPixelsFromTheTop) {
   Start(kTwoAndTwo, 2, 2, 2);
   FormM->Panel6->Top = 20;
   LevelShown = 12;
@@ -415,7 +426,7 @@ TEST_F(RegroupTest, LevelNumberLabelStaysSevenPixelsFromTheTop) {
   EXPECT_EQ(FormM->Level11enhoger->Top(), 7);
 }
 
-TEST_F(RegroupTest, SixteenColoursShowTheLevelAsText) {
+TEST_F(RegroupDisplayTest, SixteenColoursShowTheLevelAsText) {
   const std::pair<int, std::string> captions[] = {{1, "Level:"}, {2, "Nivel:"}, {3, "Niveau:"}, {5, "Niveau:"}};
   for (const auto& [language, text] : captions) {
     for (int fieldTop : {80, 20}) {
@@ -448,7 +459,7 @@ TEST_F(RegroupTest, SixteenColoursShowTheLevelAsText) {
   EXPECT_EQ(FormM->Levellabel16kleuren->Caption(), "Niveau:");
 }
 
-TEST_F(RegroupTest, NoLevelIndicatorInATwoPersonGame) {
+TEST_F(RegroupDisplayTest, NoLevelIndicatorInATwoPersonGame) {
   for (int colorMode : {1, 2}) {
     Start(kTwoAndTwo, 2, 2, 4);
     ColorMode = colorMode;
@@ -464,7 +475,7 @@ TEST_F(RegroupTest, NoLevelIndicatorInATwoPersonGame) {
   }
 }
 
-TEST_F(RegroupTest, SmallScoreLayoutShowsTheTopLineLevelIn256ColoursOnly) {
+TEST_F(RegroupDisplayTest, SmallScoreLayoutShowsTheTopLineLevelIn256ColoursOnly) {
   Start(kTwoAndTwo, 2, 2, 1);
   ShowLevelImages = 0;
   ColorMode = 1;
@@ -477,7 +488,7 @@ TEST_F(RegroupTest, SmallScoreLayoutShowsTheTopLineLevelIn256ColoursOnly) {
   EXPECT_FALSE(FormM->Levelimage->Visible());
 }
 
-TEST_F(RegroupTest, StoppedBattleShowsNoDisplays) {
+TEST_F(RegroupDisplayTest, StoppedBattleShowsNoDisplays) {
   Start(kTwoAndTwo, 2, 2, 1);
   BattleStopped = 1;
   ShowRegroupNotice();
@@ -488,7 +499,7 @@ TEST_F(RegroupTest, StoppedBattleShowsNoDisplays) {
   EXPECT_FALSE(FormM->Levelimage->Visible());
 }
 
-TEST_F(RegroupTest, LevelPicturesAreStoredOpaque) {
+TEST_F(RegroupDisplayTest, LevelPicturesAreStoredOpaque) {
   std::vector<TImage*> pictures = {FormM->Levelimage};
   for (int i = 1; i <= 10; ++i) pictures.push_back(FormM->LevelPicture(i));
   for (TImage* p : pictures) {
@@ -553,13 +564,13 @@ TEST_F(RegroupProperty, RandomActionsKeepEveryArmyInShape) {
         case 5: LeftNumberSmaller(); break;
         case 6: RightNumberLarger(); break;
         case 7: RightNumberSmaller(); break;
-        case 8: FormM->TimerSpeler1Timer(); break;
-        case 9: FormM->TimerSpeler2Timer(); break;
+        case 8: CannonWaitTick(1); break;
+        case 9: CannonWaitTick(2); break;
         case 10:
-          for (int t = next(20); t >= 0; --t) FormM->Timer2Speler1Timer();
+          for (int t = next(20); t >= 0; --t) CannonGlideTick(1);
           break;
         case 11:
-          for (int t = next(20); t >= 0; --t) FormM->Timer2Speler2Timer();
+          for (int t = next(20); t >= 0; --t) CannonGlideTick(2);
           break;
         default: LosePair(action == 12 ? 1 : 2); break;
       }

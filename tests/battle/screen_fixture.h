@@ -14,7 +14,7 @@
 #include "battle/setup.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "support/fakes.h"

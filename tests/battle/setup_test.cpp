@@ -9,7 +9,7 @@
 #include "battle/layoutmath.h"
 #include "battle/setup.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "screen_fixture.h"
 
 namespace screen_test {

@@ -7,12 +7,12 @@
 #include "battle/shieldfigure.h"
 #include "battle/shields.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "support/battle_fixture.h"
 
 namespace {
 
-class ShieldTest : public BattleFixture {
+class ShieldTest : public BattleScreenFixture {
  protected:
   void TearDown() override {
     ColorMode = 2;
@@ -122,7 +122,7 @@ TEST_F(ShieldTest, OddWidthCentresTheTipOnTheEvenNeighbour) {
 
 namespace {
 
-class KeyShieldLayoutTest : public BattleFixture {
+class KeyShieldLayoutTest : public BattleScreenFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();

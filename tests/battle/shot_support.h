@@ -14,8 +14,7 @@
 #include "battle/firing.h"
 #include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
-#include "platform/controls.h"
+#include "battle/battle_view.h"
 #include "support/battle_fixture.h"
 #include "support/battle_invariants.h"
 
@@ -23,6 +22,9 @@ enum class Key { Up, Down, Larger, Smaller, Fire };
 
 class ShotFixture : public BattleFixture {
  protected:
+  std::uint32_t watchDeadline = 0;
+  bool watchFired = false;
+
   void SetUp() override {
     BattleFixture::SetUp();
     ColorMode = 2;
@@ -31,6 +33,8 @@ class ShotFixture : public BattleFixture {
     LeftShooting = RightShooting = 0;
     ScoreClockStart = 12 * 3600.0;
     fakes->clock.time = {12, 0, 10, 0};  // ten seconds into the game
+    WatchUntil(fakes->clock.now + 10 * 60 * 1000);
+    fakes->pump.everyRound = [this] { Watch(); };
   }
   void TearDown() override {
     BattleStopped = 0;
@@ -47,6 +51,22 @@ class ShotFixture : public BattleFixture {
     CountSoldiers();
   }
 
+  // Whatever still waits when the fake clock passes the deadline (a computer refused for ever) fails
+  // its test, and the battle is stopped and made old so that every loop and wait ends.
+  void WatchUntil(std::uint32_t deadline) {
+    watchDeadline = deadline;
+    watchFired = false;
+  }
+  void Watch() {
+    if (watchFired || fakes->clock.now <= watchDeadline) return;
+    watchFired = true;
+    ADD_FAILURE() << "still playing at " << fakes->clock.now << " ms, past the deadline of " << watchDeadline
+                  << " ms: a computer refused for ever?";
+    Paused = 1;
+    BattleStopped = 1;
+    ++BattleGeneration;
+  }
+
   static std::vector<int> Row(int r) {
     std::vector<int> v;
     for (int c = 1; c <= 2 * ColumnsPerArmy; ++c) v.push_back(ArmyGrid[c][r]);
@@ -61,7 +81,7 @@ class ShotFixture : public BattleFixture {
 
   // A key of a person as the battle screen's key handler passes it on.
   static void Press(int side, Key key) {
-    if (FormM->Panelregroeperen->Visible) return;
+    if (View().RegroupNoticeShown()) return;
     if ((side == 1 ? LeftReady : RightReady) != 1) return;
     if ((side == 1 ? LeftShooting : RightShooting) == 1) return;
     switch (key) {

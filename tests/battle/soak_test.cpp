@@ -1,6 +1,7 @@
 // Thousands of short random battles on small fields, fought to their end where the keys allow: both
 // sides' keys land inside each other's shots, tunes, glides and regroups (and the computer's pauses),
-// and the battle's shape is checked after every single event, at whatever depth of waits it runs.
+// and the battle's shape, its scores and its turn rules are checked after every single event, at
+// whatever depth of waits it runs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 #include "battle/computer.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "platform/application.h"
 #include "random_battle.h"
 
@@ -25,7 +26,7 @@ class Soak : public RandomBattleFixture {
  protected:
   // Every action of the pump is followed by a check of the battle.
   void Schedule(std::uint32_t at, std::function<void()> action) override {
-    fakes->pump.At(at, [this, action = std::move(action)] {
+    RandomBattleFixture::Schedule(at, [this, action = std::move(action)] {
       if (broken) return;
       action();
       CheckEvent();
@@ -43,17 +44,15 @@ class Soak : public RandomBattleFixture {
       if (mode == 2) side = 1;
       const Key key = static_cast<Key>(kind(rng));
       const std::uint32_t t = t0 + when(rng);
-      Schedule(t, [side, key] { Press(side, key); });
+      Schedule(t, [this, side, key] { Press(side, key); });
       // Often the other side answers at once, inside the first side's shot, tune or glide.
       if (mode == 4 && rng() % 2 == 0) {
         const Key answer = static_cast<Key>(kind(rng));
         const std::uint32_t delay = std::uniform_int_distribution<std::uint32_t>(1, 150)(rng);
-        Schedule(t + delay, [side, answer] { Press(3 - side, answer); });
+        Schedule(t + delay, [this, side, answer] { Press(3 - side, answer); });
       }
     }
     StartTicks(t0 + PlayMs + SettleMs);
-    // Ends a computer that waits for a number step it is refused.
-    Schedule(tickUntil, [] { Paused = 1; });
   }
 
   // What holds after any event, even one run inside another side's wait: the armies' shape with each
@@ -62,8 +61,8 @@ class Soak : public RandomBattleFixture {
   // no shot is in flight and the counts are the cells.
   void CheckEvent() {
     const bool outermost = ShotDepth == 0;
-    std::string why;
-    if (!FormM->Panelregroeperen->Visible) {
+    std::string why = RuleBreach();
+    if (!FormM->RegroupNoticeShown()) {
       const ::testing::AssertionResult intact = ArmiesIntact(outermost);
       if (!intact) why += intact.message() + std::string("; ");
     }
@@ -113,10 +112,12 @@ class Soak : public RandomBattleFixture {
       if (!broken) CheckEvent();
       Drain();
     }
-    // The soak is only worth its time when battles end and shots really run inside shots.
+    // The soak is only worth its time when battles end, shots really run inside shots and grown
+    // numbers are re-rolled there.
     EXPECT_GT(finished, battles / 10);
     if (mode == 4) {
       EXPECT_GT(nestedEvents, 0);
+      EXPECT_GT(spy.nestedRerolls, 0);
     }
   }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "dialogs/unitl.h"
 #include "platform/application.h"
 #include "platform/widgets.h"

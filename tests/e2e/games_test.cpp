@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "dialogs/uniths.h"
 #include "dialogs/unitl.h"
 #include "person.h"

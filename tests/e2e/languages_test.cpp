@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "dialogs/uniths.h"
 #include "dialogs/unitl.h"
 #include "program.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "dialogs/uniths.h"
 #include "dialogs/unitl.h"
 #include "dialogs/unitopt.h"

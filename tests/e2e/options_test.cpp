@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "battle/state.h"
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "dialogs/uniths.h"
 #include "dialogs/unitl.h"
 #include "dialogs/unitopt.h"

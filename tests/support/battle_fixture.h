@@ -1,17 +1,20 @@
 #pragma once
-// A battle ready to play without the set-up screen: a battle form, fake services, a grid filled from
-// a picture of its rows, cannons on their fronts and the flags as a fresh battle has them.
+// A battle ready to play without the set-up screen: fake services, a grid filled from a picture of its
+// rows, cannons on their fronts and the flags as a fresh battle has them. The rules show themselves on
+// a recording view; a fixture that sets onScreen in its constructor gets the battle screen instead.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/battle_screen.h"
+#include "battle/battle_view.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
 #include "platform/application.h"
 #include "support/battle_invariants.h"
 #include "support/fakes.h"
+#include "support/recording_view.h"
 
 class BattleFixture : public ::testing::Test {
  protected:
@@ -19,11 +22,17 @@ class BattleFixture : public ::testing::Test {
     InitPlatform();
     fakes = std::make_unique<FakeServices>();
     RandSeed = 12345;
-    FormM = new TFormM(Application);
+    if (onScreen) {
+      FormM = new TFormM(Application);
+      SetBattleView(FormM);
+    } else {
+      SetBattleView(&view);
+    }
   }
   void TearDown() override {
     delete FormM;
     FormM = nullptr;
+    ReleaseBattleView(&view);
     fakes.reset();
   }
 
@@ -35,8 +44,12 @@ class BattleFixture : public ::testing::Test {
     GameMode = mode;
     CellWidth = CellHeight = 30;
     RightArmyEdge = (2 * ColumnsPerArmy) * CellWidth + 160;
-    Panel6()->SetBounds(0, 0, RightArmyEdge + 2, Rows * CellHeight + 2);
-    FormM->Image1->SetBounds(1, 1, RightArmyEdge, Rows * CellHeight);
+    if (FormM) {
+      FormM->Panel6->SetBounds(0, 0, RightArmyEdge + 2, Rows * CellHeight + 2);
+      FormM->Image1->SetBounds(1, 1, RightArmyEdge, Rows * CellHeight);
+    } else {
+      view.Resize(RightArmyEdge, Rows * CellHeight);
+    }
     for (int c = 0; c <= MaxColumns; ++c)
       for (int r = 0; r <= MaxRows; ++r) ArmyGrid[c][r] = 0;
     for (int r = 1; r <= Rows; ++r)
@@ -60,6 +73,9 @@ class BattleFixture : public ::testing::Test {
     LeftScoreValue = RightScoreValue = 0.0;
   }
   TPanel* Panel6() { return FormM->Panel6; }
+  // The playing surface the cells are painted on.
+  TCanvas& Surface() { return FormM ? *FormM->Image1->Canvas() : view.Surface(); }
+  const QImage& SurfaceBitmap() { return FormM ? (Surface(), *FormM->Image1->Bitmap()) : view.Bitmap(); }
 
   // Puts a cannon (1 left, 2 right) on the front soldier of a row; column 0 when the row holds none.
   static void PlaceCannon(int side, int row) {
@@ -67,5 +83,13 @@ class BattleFixture : public ::testing::Test {
     (side == 1 ? LeftCannonColumn : RightCannonColumn) = ArmyFront(side, row);
   }
 
+  bool onScreen = false;
+  RecordingView view;
   std::unique_ptr<FakeServices> fakes;
+};
+
+// The same battle shown on the battle screen, for the cases about what the screen shows.
+class BattleScreenFixture : public BattleFixture {
+ protected:
+  BattleScreenFixture() { onScreen = true; }
 };

@@ -46,6 +46,7 @@ class ScriptedPump : public IEventPump {
   void After(std::uint32_t ms, std::function<void()> action) { At(clock_.now + ms, std::move(action)); }
   void ProcessPending() override {
     ++processCalls;
+    if (everyRound) everyRound();
     while (!actions_.empty() && actions_.begin()->first <= clock_.now) {
       auto action = std::move(actions_.begin()->second);
       actions_.erase(actions_.begin());
@@ -59,6 +60,7 @@ class ScriptedPump : public IEventPump {
     clock_.now = target;
   }
   bool Idle() const { return actions_.empty(); }
+  std::function<void()> everyRound;  // runs first in every round of messages (a watchdog)
   int processCalls = 0;
   int waitCalls = 0;
 

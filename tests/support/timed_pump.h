@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 #include "support/fakes.h"
 
 class TimedPump : public ScriptedPump {

@@ -1,6 +1,6 @@
 // Stored layout of the battle screen. Positions the set-up does not change are kept here;
 // everything the set-up places starts at 0.
-#include "battle/unitm.h"
+#include "battle/battle_screen.h"
 
 void TFormM::CreateLayout() {
   ApplyInit({.Left = 0, .Top = 0, .Width = 800, .Height = 600, .Caption = "Zanbor", .Color = 0x004000,

@@ -1,9 +1,10 @@
 #pragma once
-// The battle screen.
+// The battle screen: the window of a game, and the view the battle's rules show themselves on.
+#include "battle/battle_view.h"
 #include "platform/application.h"
 #include "platform/form.h"
 
-class TFormM : public TForm {
+class TFormM : public TForm, public BattleView {
  public:
   explicit TFormM(TComponent* owner);
   ~TFormM() override;
@@ -134,6 +135,19 @@ class TFormM : public TForm {
 
   // Level pictures 1..10 by number.
   TImage* LevelPicture(int n) const;
+
+  // What the rules show (battle/battle_view.h).
+  void ShowSoldier(int value, int col, int row) override;
+  void ShowCannon(int value, int col, int row) override;
+  void ShowEmptyCell(int col, int row) override;
+  void ShowArmySizes(int left, int right) override;
+  void ShowScore(int side, int score) override;
+  void ShowShotPicture(ShotPicture picture, bool visible) override;
+  void MoveShotPicture(ShotPicture picture, int left, int top) override;
+  void ShowRegroupNotice(bool redFrame) override;
+  bool RegroupNoticeShown() const override;
+  void ShowLevelIndicator() override;
+  void SetCannonTimer(int side, CannonTimer timer, bool running) override;
 
   void TimerSpeler1Timer();
   void TimerSpeler2Timer();

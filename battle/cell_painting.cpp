@@ -1,12 +1,11 @@
-// Drawing the army grid's cells on the playing surface, and the re-roll of grown numbers.
-#include "battle/grid.h"
+// Painting the army grid's cells: a soldier in its number's colours, a cannon in its army's, the ground.
+#include "battle/cell_painting.h"
 
 #include <vector>
 
+#include "battle/grid.h"
 #include "battle/state.h"
-#include "battle/unitm.h"
 #include "platform/canvas.h"
-#include "platform/controls.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -26,8 +25,6 @@ Colours CannonColours(int col) {
 }
 
 TColor EmptyColour() { return ColorMode == 1 ? TColor(0x000000) : TColor(0x004000); }
-
-TCanvas& Surface() { return *FormM->Image1->Canvas(); }
 
 void UsePenAndBrush(TCanvas& c, TColor colour) {
   c.Pen->Color = colour;
@@ -51,8 +48,7 @@ int Corrected(int xOffset, int fontSize) {
   return xOffset <= 0 ? 0 : xOffset;
 }
 
-void DrawCell(int value, int col, int row, const Colours& k, TColor textColour, bool withText) {
-  TCanvas& c = Surface();
+void DrawCell(TCanvas& c, int value, int col, int row, const Colours& k, TColor textColour, bool withText) {
   const CellBox b = CellPixelBox(col, row);
   UsePenAndBrush(c, k.light);
   c.Rectangle(b.x1, b.y1, b.x2, b.y2);
@@ -73,30 +69,7 @@ void DrawCell(int value, int col, int row, const Colours& k, TColor textColour, 
   c.TextOut(t.x, t.y, t.text);
 }
 
-void Reroll(int firstCol, int lastCol, int step, int cannonRow) {
-  for (int col = firstCol; col != lastCol + step; col += step)
-    for (int row = 1; row <= Rows; ++row) {
-      const int v = ArmyGrid[col][row];
-      if (v == 0 || row == cannonRow || v <= 2 * MaxSoldierNumber) continue;
-      ArmyGrid[col][row] = NewSoldierNumber();
-      DrawSoldier(ArmyGrid[col][row], col, row);
-    }
-}
-
-void RedrawEmptyCells(int firstCol, int lastCol) {
-  for (int col = firstCol; col <= lastCol; ++col)
-    for (int row = 1; row <= Rows; ++row)
-      if (ArmyGrid[col][row] == 0) DrawEmptyCell(col, row);
-}
-
 }  // namespace
-
-CellBox CellPixelBox(int col, int row) {
-  const int n = ColumnsPerArmy;
-  const int x1 = col <= n ? (col - 1) * CellWidth : RightArmyEdge - (2 * n + 1 - col) * CellWidth;
-  const int y1 = (row - 1) * CellHeight;
-  return {x1, y1, x1 + CellWidth - 1, y1 + CellHeight - 1};
-}
 
 CellText PrepareCellText(TCanvas& canvas, int value, int col, int row) {
   const int m = CellWidth < CellHeight ? CellWidth : CellHeight;
@@ -126,38 +99,17 @@ CellText PrepareCellText(TCanvas& canvas, int value, int col, int row) {
   return {text, b.x1 + x, b.y1 + y};
 }
 
-void DrawSoldier(int value, int col, int row) {
-  if (BattleStopped == 1) return;
-  DrawCell(value, col, row, {CellColor(value), CellLightColor(value), CellDarkColor(value)}, SoldierTextColour,
-           true);
+void PaintSoldier(TCanvas& canvas, int value, int col, int row) {
+  DrawCell(canvas, value, col, row, {CellColor(value), CellLightColor(value), CellDarkColor(value)},
+           SoldierTextColour, true);
 }
 
-void DrawCannon(int value, int col, int row) {
-  if (BattleStopped == 1) return;
-  DrawCell(value, col, row, CannonColours(col), CannonTextColour, value != 0);
-  if (col <= ColumnsPerArmy)
-    RerollLeftArmy();
-  else
-    RerollRightArmy();
+void PaintCannon(TCanvas& canvas, int value, int col, int row) {
+  DrawCell(canvas, value, col, row, CannonColours(col), CannonTextColour, value != 0);
 }
 
-void DrawEmptyCell(int col, int row) {
-  if (BattleStopped == 1) return;
-  TCanvas& c = Surface();
+void PaintEmptyCell(TCanvas& c, int col, int row) {
   const CellBox b = CellPixelBox(col, row);
   UsePenAndBrush(c, EmptyColour());
   c.Rectangle(b.x1, b.y1, b.x1 + CellWidth, b.y1 + CellHeight);
 }
-
-void RerollLeftArmy() {
-  if (BattleStopped == 1) return;
-  Reroll(ColumnsPerArmy, 1, -1, LeftCannonRow);
-}
-
-void RerollRightArmy() {
-  if (BattleStopped == 1) return;
-  Reroll(ColumnsPerArmy + 1, 2 * ColumnsPerArmy, 1, RightCannonRow);
-}
-
-void RedrawLeftEmptyCells() { RedrawEmptyCells(1, ColumnsPerArmy); }
-void RedrawRightEmptyCells() { RedrawEmptyCells(ColumnsPerArmy + 1, 2 * ColumnsPerArmy); }
