@@ -1,4 +1,4 @@
-#include "dialogs/unitopt.h"
+#include "dialogs/options_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/playerkeys.h"
+#include "dialogs/player_keys.h"
 #include "platform/application.h"
 #include "settings/settings_file.h"
 #include "support/fakes.h"

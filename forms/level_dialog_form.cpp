@@ -1,6 +1,6 @@
 // Stored layout of the level and army dialog. Font sizes are points at 96 dpi (8 points are 11 pixels).
-#include "dialogs/quickgrid.h"
-#include "dialogs/unitl.h"
+#include "dialogs/level_dialog_quick_grid.h"
+#include "dialogs/level_dialog.h"
 
 void TFormLevel::CreateLayout() {
   ApplyInit({.Width = 636, .Height = 440, .Caption = "Zanbor", .Color = 0x003030,

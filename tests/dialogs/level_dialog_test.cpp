@@ -1,10 +1,10 @@
-#include "dialogs/unitl.h"
+#include "dialogs/level_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/state.h"
 #include "battle/unitm.h"
-#include "dialogs/level_fixture.h"
+#include "dialogs/level_dialog_fixture.h"
 #include "platform/keys.h"
 
 using namespace level_test;

@@ -1,11 +1,11 @@
-#include "dialogs/unitl.h"
+#include "dialogs/level_dialog.h"
 
 #include "battle/gameloop.h"
 
 #include "battle/setup.h"
 #include "battle/sound.h"
 #include "battle/unitm.h"
-#include "dialogs/quickgrid.h"
+#include "dialogs/level_dialog_quick_grid.h"
 #include "platform/application.h"
 #include "platform/keys.h"
 #include "platform/rtl.h"

@@ -1,6 +1,6 @@
 // Stored layout of the welcome screen.
 #include "shell/links.h"
-#include "shell/unitbg.h"
+#include "shell/welcome_screen.h"
 
 void TFormBegin::CreateLayout() {
   const TFontInit font{.Name = "Times New Roman", .Size = 10, .Color = clBlack};  // 13-pixel characters

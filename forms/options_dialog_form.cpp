@@ -1,5 +1,5 @@
 // Stored layout of the options dialog. Components are created in tab order.
-#include "dialogs/unitopt.h"
+#include "dialogs/options_dialog.h"
 
 void TFormOptions::CreateLayout() {
   const TFontInit font{.Name = "Times New Roman", .Size = 10, .Color = clBlack};

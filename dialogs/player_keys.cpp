@@ -1,4 +1,4 @@
-#include "dialogs/playerkeys.h"
+#include "dialogs/player_keys.h"
 
 #include "battle/state.h"
 #include "platform/cp1252.h"

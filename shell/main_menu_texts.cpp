@@ -1,4 +1,4 @@
-#include "shell/unitp_texts.h"
+#include "shell/main_menu_texts.h"
 
 namespace {
 

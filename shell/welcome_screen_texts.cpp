@@ -1,4 +1,4 @@
-#include "shell/unitbg_texts.h"
+#include "shell/welcome_screen_texts.h"
 
 const char* TLangText::For(int language) const {
   switch (language) {

@@ -14,7 +14,7 @@
 
 #include "battle/state.h"
 #include "battle/unitm.h"
-#include "dialogs/unitl.h"
+#include "dialogs/level_dialog.h"
 #include "platform/application.h"
 #include "platform/widgets.h"
 #include "settings/settings_file.h"

@@ -1,4 +1,4 @@
-#include "shell/unitbg.h"
+#include "shell/welcome_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/unitopt.h"
+#include "dialogs/options_dialog.h"
 #include "platform/application.h"
 #include "settings/settings_file.h"
 #include "shell/links.h"
-#include "shell/unitp.h"
+#include "shell/main_menu.h"
 #include "support/fakes.h"
 
 namespace {

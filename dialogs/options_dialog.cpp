@@ -1,9 +1,9 @@
-#include "dialogs/unitopt.h"
+#include "dialogs/options_dialog.h"
 
 #include <algorithm>
 #include <array>
 
-#include "dialogs/playerkeys.h"
+#include "dialogs/player_keys.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 #include "settings/shared_settings.h"

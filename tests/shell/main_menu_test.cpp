@@ -1,4 +1,4 @@
-#include "shell/unitp.h"
+#include "shell/main_menu.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "battle/state.h"
-#include "dialogs/uniths.h"
-#include "dialogs/unitl.h"
-#include "dialogs/unitopt.h"
+#include "dialogs/high_score_window.h"
+#include "dialogs/level_dialog.h"
+#include "dialogs/options_dialog.h"
 #include "platform/application.h"
 #include "settings/settings_file.h"
 #include "support/fakes.h"

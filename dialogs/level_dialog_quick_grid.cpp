@@ -1,7 +1,7 @@
 // The quick-choice grid: its cells and the level dialog's handlers for them.
-#include "dialogs/quickgrid.h"
+#include "dialogs/level_dialog_quick_grid.h"
 
-#include "dialogs/unitl.h"
+#include "dialogs/level_dialog.h"
 #include "platform/rtl.h"
 #include "settings/shared_settings.h"
 

@@ -1,13 +1,13 @@
-#include "shell/unitbg.h"
+#include "shell/welcome_screen.h"
 
 #include "battle/layoutmath.h"
 #include "battle/state.h"
-#include "dialogs/unitopt.h"
+#include "dialogs/options_dialog.h"
 #include "platform/application.h"
 #include "settings/shared_settings.h"
 #include "shell/links.h"
-#include "shell/unitbg_texts.h"
-#include "shell/unitp.h"
+#include "shell/welcome_screen_texts.h"
+#include "shell/main_menu.h"
 
 TFormBegin* FormBegin = nullptr;
 std::function<void()> WelcomeLayoutHook;

@@ -1,6 +1,6 @@
 // Stored layout of the main menu window. The places of the pictures, panels and titles are
 // LayoutMainForm's; the stored ones only matter until the first layout.
-#include "shell/unitp.h"
+#include "shell/main_menu.h"
 
 namespace {
 const TFontInit kButtonFont{.Name = "Times New Roman", .Size = 10, .Color = clBlack};

@@ -1,4 +1,4 @@
-#include "dialogs/uniths.h"
+#include "dialogs/high_score_window.h"
 
 #include <string>
 #include <vector>

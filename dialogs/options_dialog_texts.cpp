@@ -1,5 +1,5 @@
 // The options dialog's texts in its four languages, and the wider German arrangement.
-#include "dialogs/unitopt.h"
+#include "dialogs/options_dialog.h"
 
 namespace {
 

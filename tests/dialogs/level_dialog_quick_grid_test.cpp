@@ -1,12 +1,12 @@
-#include "dialogs/quickgrid.h"
+#include "dialogs/level_dialog_quick_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 
-#include "dialogs/level_fixture.h"
-#include "dialogs/unitl.h"
+#include "dialogs/level_dialog_fixture.h"
+#include "dialogs/level_dialog.h"
 
 using namespace level_test;
 

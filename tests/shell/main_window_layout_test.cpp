@@ -1,4 +1,4 @@
-#include "shell/mainlayout.h"
+#include "shell/main_window_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "battle/state.h"
 #include "platform/application.h"
-#include "shell/unitp.h"
+#include "shell/main_menu.h"
 
 namespace {
 

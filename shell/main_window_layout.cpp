@@ -1,4 +1,4 @@
-#include "shell/mainlayout.h"
+#include "shell/main_window_layout.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -6,7 +6,7 @@
 #include "battle/layoutmath.h"
 #include "battle/state.h"
 #include "platform/application.h"
-#include "shell/unitp.h"
+#include "shell/main_menu.h"
 
 namespace {
 

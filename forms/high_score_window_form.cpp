@@ -1,6 +1,6 @@
 // Stored layout of the high-score window. The name panels' preset captions never show: the table
 // is written into them before the window first becomes visible.
-#include "dialogs/uniths.h"
+#include "dialogs/high_score_window.h"
 
 namespace {
 const TFontInit kTableFont{.Name = "MS Sans Serif", .Size = 8, .Color = clYellow};
