@@ -1,7 +1,7 @@
 #pragma once
 // The level and army dialog: every game starts here. The person types the level (not asked in a
 // two-person game), the rows and the columns of each army, or points at the quick-choice grid
-// (dialogs/quickgrid.h); OK tests the three texts and starts the battle on a new battle screen.
+// (dialogs/level_dialog_quick_grid.h); OK tests the three texts and starts the battle on a new battle screen.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -112,7 +112,7 @@ class TFormLevel : public TForm {
   void ImageHelpUpMouseUp(TMouseButton button, TShiftState shift, int x, int y);
   void ImageHelpDownMouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
-  // The grid's handlers (dialogs/quickgrid.cpp). Every level cell and every army cell shares one
+  // The grid's handlers (dialogs/level_dialog_quick_grid.cpp). Every level cell and every army cell shares one
   // handler of each kind, called with the values the cell stands for.
   void LevelCellMouseMove(int level);
   void LevelCellClick(int level);
@@ -135,7 +135,7 @@ class TFormLevel : public TForm {
   void DrawBackground();
   void ShowCaptions();
 
-  // The grid's part of the show (dialogs/quickgrid.cpp).
+  // The grid's part of the show (dialogs/level_dialog_quick_grid.cpp).
   void SetUpGridColors();
   void SetUpGridForGameMode();
   void SetGridHints();
