@@ -8,6 +8,7 @@
 #include "battle/state.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/picture_button.h"
 #include "platform/stdctrls.h"
 #include "settings/settings_record.h"
 
@@ -56,6 +57,7 @@ class TFormHs : public TForm {
   TImage* ImageOkUp = nullptr;
   TImage* ImageHelpDown = nullptr;
   TImage* ImageHelpUp = nullptr;
+  TPictureButton OkPicture, HelpPicture;  // the two pairs above
   TBitBtn* BitBtn1 = nullptr;  // default and cancel buttons: they take the Enter and Escape key-downs
   TBitBtn* BitBtn2 = nullptr;
 

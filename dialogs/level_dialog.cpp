@@ -16,7 +16,12 @@ TFormLevel* FormLevel = nullptr;
 
 TColor LevelDialogColor() { return ColorMode == 2 ? 0x003030 : clBlack; }
 
-TFormLevel::TFormLevel(TComponent* owner) : TForm(owner) { CreateLayout(); }
+TFormLevel::TFormLevel(TComponent* owner) : TForm(owner) {
+  CreateLayout();
+  OkPicture = {ImageOkUp, ImageOkDown};
+  CancelPicture = {ImageCancelUp, ImageCancelDown};
+  HelpPicture = {ImageHelpUp, ImageHelpDown};
+}
 
 namespace {
 constexpr int HelpContextLevel = 2;
@@ -60,11 +65,6 @@ int ListedNumber(const std::string& text, int low, int high, int step = 1) {
 
 void SetMainFormEnabled(bool enabled) {
   if (Application && Application->MainForm) Application->MainForm->Enabled = enabled;
-}
-
-void ShowPressedLook(TImage* up, TImage* down, bool pressed) {
-  up->Visible = !pressed;
-  down->Visible = pressed;
 }
 }  // namespace
 
@@ -254,7 +254,7 @@ bool TFormLevel::LevelInputInvalid() const {
 void TFormLevel::StartGameFromLevelDialog() {
   if (LevelInputInvalid()) {
     FocusEntry(BitBtn1);
-    ShowPressedLook(ImageOkUp, ImageOkDown, false);
+    OkPicture.ShowReleased();
     if (MessageBox("Error!", "Warning", MB_OK | MB_ICONEXCLAMATION) == IDOK) {
       FocusEntry(GameMode == 4 ? Edit2 : Edit1);
       LevelErrorPending = 1;
@@ -345,23 +345,13 @@ void TFormLevel::CancelBtnClick() {
 void TFormLevel::ImageHelpUpClick() { ShowHelpContext(HelpContextLevel); }
 void TFormLevel::HelpBtnClick() { ShowHelpContext(HelpContextLevel); }
 
-void TFormLevel::ImageOkUpMouseDown(TMouseButton, TShiftState, int, int) { ShowPressedLook(ImageOkUp, ImageOkDown, true); }
-void TFormLevel::ImageCancelUpMouseDown(TMouseButton, TShiftState, int, int) {
-  ShowPressedLook(ImageCancelUp, ImageCancelDown, true);
-}
-void TFormLevel::ImageHelpUpMouseDown(TMouseButton, TShiftState, int, int) {
-  ShowPressedLook(ImageHelpUp, ImageHelpDown, true);
-}
-void TFormLevel::ImageOkUpMouseUp(TMouseButton, TShiftState, int, int) { ShowPressedLook(ImageOkUp, ImageOkDown, false); }
-void TFormLevel::ImageCancelUpMouseUp(TMouseButton, TShiftState, int, int) {
-  ShowPressedLook(ImageCancelUp, ImageCancelDown, false);
-}
-void TFormLevel::ImageHelpUpMouseUp(TMouseButton, TShiftState, int, int) {
-  ShowPressedLook(ImageHelpUp, ImageHelpDown, false);
-}
-void TFormLevel::ImageHelpDownMouseUp(TMouseButton, TShiftState, int, int) {
-  ShowPressedLook(ImageHelpUp, ImageHelpDown, false);
-}
+void TFormLevel::ImageOkUpMouseDown(TMouseButton, TShiftState, int, int) { OkPicture.ShowPressed(); }
+void TFormLevel::ImageCancelUpMouseDown(TMouseButton, TShiftState, int, int) { CancelPicture.ShowPressed(); }
+void TFormLevel::ImageHelpUpMouseDown(TMouseButton, TShiftState, int, int) { HelpPicture.ShowPressed(); }
+void TFormLevel::ImageOkUpMouseUp(TMouseButton, TShiftState, int, int) { OkPicture.ShowReleased(); }
+void TFormLevel::ImageCancelUpMouseUp(TMouseButton, TShiftState, int, int) { CancelPicture.ShowReleased(); }
+void TFormLevel::ImageHelpUpMouseUp(TMouseButton, TShiftState, int, int) { HelpPicture.ShowReleased(); }
+void TFormLevel::ImageHelpDownMouseUp(TMouseButton, TShiftState, int, int) { HelpPicture.ShowReleased(); }
 
 // ---------------------------------------------------------------------------------------------
 // Hiding and small helpers.

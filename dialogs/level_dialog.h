@@ -8,6 +8,7 @@
 
 #include "battle/state.h"
 #include "platform/form.h"
+#include "platform/picture_button.h"
 #include "platform/stdctrls.h"
 
 class TFormLevel : public TForm {
@@ -51,6 +52,7 @@ class TFormLevel : public TForm {
   TImage* ImageCancelDown = nullptr;
   TImage* ImageHelpUp = nullptr;
   TImage* ImageHelpDown = nullptr;
+  TPictureButton OkPicture, CancelPicture, HelpPicture;  // the three pairs above
   TPanel* Panel4 = nullptr;  // mouse area only
   TPanel* Panel6 = nullptr;  // lies over BitBtn1
 

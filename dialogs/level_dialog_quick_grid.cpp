@@ -124,12 +124,7 @@ void TFormLevel::SetEntryFromGrid(TEdit* edit, const std::string& text, TColor c
 }
 
 void TFormLevel::PictureButtonsUp() {
-  ImageOkUp->Show();
-  ImageCancelUp->Show();
-  ImageHelpUp->Show();
-  ImageOkDown->Hide();
-  ImageCancelDown->Hide();
-  ImageHelpDown->Hide();
+  for (const TPictureButton& b : {OkPicture, CancelPicture, HelpPicture}) b.ShowReleased();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,15 +16,15 @@ namespace {
 
 constexpr int MainMenuHelpContext = 0;
 
-// A picture button is a pair of images at one place; only one of them shows.
-void ShowPressed(TImage* normal, TImage* pressed, bool isPressed) {
-  normal->Visible = !isPressed;
-  pressed->Visible = isPressed;
-}
-
 }  // namespace
 
-TFormP::TFormP(TComponent* owner) : TForm(owner) { CreateLayout(); }
+TFormP::TFormP(TComponent* owner) : TForm(owner) {
+  CreateLayout();
+  HelpPicture = {botonhu, botonhd};
+  OptionsPicture = {botonou, botonod};
+  ScoresPicture = {botonsu, botonsd};
+  ExitPicture = {botoneu, botoned};
+}
 
 void ShowLevelForm() { FormLevel->Show(); }
 
@@ -49,12 +49,10 @@ void ApplyMenuLanguage() {
   f.CmIzqa->Hint = t->CmIzqaHint;
   f.CmDera->Hint = t->CmDeraHint;
   f.Frienda->Hint = t->FriendaHint;
-  f.botoneu->Hint = t->botoneuHint;
+  f.ExitPicture.SetHint(t->botoneuHint, true);
   // Without a text the hint display goes off and the old hint stays.
-  f.botonsu->ShowHint = t->botonsuHint != nullptr;
-  if (t->botonsuHint) f.botonsu->Hint = t->botonsuHint;
-  f.botonou->ShowHint = t->botonouHint != nullptr;
-  if (t->botonouHint) f.botonou->Hint = t->botonouHint;
+  f.ScoresPicture.SetHint(t->botonsuHint, t->botonsuHint != nullptr);
+  f.OptionsPicture.SetHint(t->botonouHint, t->botonouHint != nullptr);
 }
 
 TMenuItem* TFormP::LanguageItem(int language) const {
@@ -111,14 +109,14 @@ void TFormP::FriendaClick() { PlayCommand(4); }
 
 void TFormP::ImagebotonhuClick() {
   ShowHelpContext(MainMenuHelpContext);
-  ShowPressed(botonhu, botonhd, false);
+  HelpPicture.ShowReleased();
 }
 void TFormP::SpeedButtonInfoClick() { ShowHelpContext(MainMenuHelpContext); }
 void TFormP::Info1Click() { ShowHelpContext(MainMenuHelpContext); }
 
 void TFormP::botonouClick() {
   FormOptions->Show();
-  ShowPressed(botonou, botonod, false);
+  OptionsPicture.ShowReleased();
 }
 void TFormP::SpeedButtonOptionsClick() { FormOptions->Show(); }
 void TFormP::KeyClick() { FormOptions->Show(); }
@@ -132,7 +130,7 @@ void TFormP::ShowHighScoreTable() {
 }
 
 void TFormP::botonsuClick() {
-  ShowPressed(botonsu, botonsd, false);
+  ScoresPicture.ShowReleased();
   ShowHighScoreTable();
 }
 void TFormP::SpeedButtonHscoresClick() { ShowHighScoreTable(); }
@@ -148,11 +146,11 @@ void TFormP::AskToExit() {
 }
 
 void TFormP::botoneuClick() {
-  ShowPressed(botoneu, botoned, false);
+  ExitPicture.ShowReleased();
   AskToExit();
 }
 void TFormP::SpeedButtonExitClick() {
-  ShowPressed(botoneu, botoned, false);
+  ExitPicture.ShowReleased();
   AskToExit();
 }
 void TFormP::Exit1Click() { AskToExit(); }
@@ -175,12 +173,12 @@ void TFormP::DeutschClick() { SelectLanguage(5); }
 // Picture-button looks. The help picture has no release handler: its pressed look stays until the
 // pointer moves over the background or the free area of Panel1, or until it is clicked.
 
-void TFormP::ImagebotonhuMouseDown(TMouseButton, TShiftState, int, int) { ShowPressed(botonhu, botonhd, true); }
-void TFormP::ImageBotonhdMouseUp(TMouseButton, TShiftState, int, int) { ShowPressed(botonhu, botonhd, false); }
-void TFormP::ImageLevelMouseMove(TShiftState, int, int) { ShowPressed(botonhu, botonhd, false); }
-void TFormP::botonouMouseDown(TMouseButton, TShiftState, int, int) { ShowPressed(botonou, botonod, true); }
-void TFormP::botonouMouseUp(TMouseButton, TShiftState, int, int) { ShowPressed(botonou, botonod, false); }
-void TFormP::botonsuMouseDown(TMouseButton, TShiftState, int, int) { ShowPressed(botonsu, botonsd, true); }
-void TFormP::botonsuMouseUp(TMouseButton, TShiftState, int, int) { ShowPressed(botonsu, botonsd, false); }
-void TFormP::botoneuMouseDown(TMouseButton, TShiftState, int, int) { ShowPressed(botoneu, botoned, true); }
-void TFormP::botoneuMouseUp(TMouseButton, TShiftState, int, int) { ShowPressed(botoneu, botoned, false); }
+void TFormP::ImagebotonhuMouseDown(TMouseButton, TShiftState, int, int) { HelpPicture.ShowPressed(); }
+void TFormP::ImageBotonhdMouseUp(TMouseButton, TShiftState, int, int) { HelpPicture.ShowReleased(); }
+void TFormP::ImageLevelMouseMove(TShiftState, int, int) { HelpPicture.ShowReleased(); }
+void TFormP::botonouMouseDown(TMouseButton, TShiftState, int, int) { OptionsPicture.ShowPressed(); }
+void TFormP::botonouMouseUp(TMouseButton, TShiftState, int, int) { OptionsPicture.ShowReleased(); }
+void TFormP::botonsuMouseDown(TMouseButton, TShiftState, int, int) { ScoresPicture.ShowPressed(); }
+void TFormP::botonsuMouseUp(TMouseButton, TShiftState, int, int) { ScoresPicture.ShowReleased(); }
+void TFormP::botoneuMouseDown(TMouseButton, TShiftState, int, int) { ExitPicture.ShowPressed(); }
+void TFormP::botoneuMouseUp(TMouseButton, TShiftState, int, int) { ExitPicture.ShowReleased(); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/form.h"
+#include "platform/picture_button.h"
 #include "platform/stdctrls.h"
 
 class TFormP : public TForm {
@@ -26,6 +27,7 @@ class TFormP : public TForm {
   TImage *botonod = nullptr, *botonou = nullptr;
   TImage *botonsd = nullptr, *botonsu = nullptr;
   TImage *botoned = nullptr, *botoneu = nullptr;
+  TPictureButton HelpPicture, OptionsPicture, ScoresPicture, ExitPicture;  // the four pairs above
 
   TPanel* Panel2 = nullptr;
   TSpeedButton *SpeedButtonPlay1 = nullptr, *SpeedButtonPlay2 = nullptr, *SpeedButtonPlay3 = nullptr;
