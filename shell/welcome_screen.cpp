@@ -14,11 +14,16 @@ std::function<void()> WelcomeLayoutHook;
 
 namespace {
 
-const TWelcomeTexts& T = WelcomeTexts;
+// The texts of the current language; nullptr throughout for a code without texts.
+const TWelcomeTexts& Texts() {
+  static const TWelcomeTexts none{};
+  const TWelcomeTexts* t = WelcomeTextsFor(Language);
+  return t ? *t : none;
+}
 
 // Sets a text when the current language has one; otherwise the component keeps what it shows.
-void Put(Prop<std::string>& target, const TLangText& text) {
-  if (const char* s = text.For(Language)) target = s;
+void Put(Prop<std::string>& target, const char* text) {
+  if (text) target = text;
 }
 
 bool SpokenLanguage() { return Language == 1 || Language == 2 || Language == 3 || Language == 5; }
@@ -68,6 +73,7 @@ void TFormBegin::WidenForGerman() {
 }
 
 void TFormBegin::FormShow() {
+  const TWelcomeTexts& T = Texts();
   if (SoundOn == 1) SoundSwitchable = 1;  // sound that is on lifts the lock
   if (SoundSwitchable == 0) {
     Put(Label111->Caption, T.SoundLockNote);
@@ -127,6 +133,7 @@ void TFormBegin::SetSoundRadios(bool on) {
 }
 
 void TFormBegin::Button1Click() {
+  const TWelcomeTexts& T = Texts();
   Label111->Show();
   const bool on = SoundOn != 1;
   SoundOn = on ? 1 : 0;
@@ -138,6 +145,7 @@ void TFormBegin::Button1Click() {
 }
 
 void TFormBegin::Button2Click() {
+  const TWelcomeTexts& T = Texts();
   Label111->Show();
   if (ScreenSize == 1) {
     ScreenSize = 2;
@@ -172,14 +180,17 @@ void TFormBegin::Label10MouseMove() { SetLinkColors(clRed, clNavy); }
 void TFormBegin::Label11MouseMove() { SetLinkColors(clNavy, clRed); }
 void TFormBegin::Panel1MouseMove() { SetLinkColors(clNavy, clNavy); }
 
-void TFormBegin::OpenWebsiteWithConfirm(const std::string& target) { OpenWithConfirm(target, T.WebsiteQuestion); }
-void TFormBegin::OpenMailWithConfirm(const std::string& target) { OpenWithConfirm(target, T.MailQuestion); }
+void TFormBegin::OpenWebsiteWithConfirm(const std::string& target) {
+  OpenWithConfirm(target, &TWelcomeTexts::WebsiteQuestion);
+}
+void TFormBegin::OpenMailWithConfirm(const std::string& target) { OpenWithConfirm(target, &TWelcomeTexts::MailQuestion); }
 
-void TFormBegin::OpenWithConfirm(const std::string& target, const TLangText& question) {
+void TFormBegin::OpenWithConfirm(const std::string& target, const char* TWelcomeTexts::*question) {
   // The question takes the activation, and this screen gives way to it.
   Hide();
-  const char* text = question.For(Language);
-  if (MessageDlg(text ? text : question.en, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) != mrYes) return;
+  const char* text = Texts().*question;
+  if (!text) text = WelcomeTextsFor(1)->*question;
+  if (MessageDlg(text, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) != mrYes) return;
   if (!Services::Shell().OpenAddress(target)) {
     MessageBox("Launch Error", "Could not start your Internet browser", MB_OK);
     return;
@@ -195,6 +206,7 @@ void TFormBegin::OpenWithConfirm(const std::string& target, const TLangText& que
   }
   Show();
   Label111->Show();
+  const TWelcomeTexts& T = Texts();
   Put(Label111->Caption, T.LaunchedStatus);
   Put(Button2->Caption, T.LaunchedButton);
 }

@@ -8,7 +8,7 @@
 #include "platform/form.h"
 #include "platform/stdctrls.h"
 
-struct TLangText;
+struct TWelcomeTexts;
 
 class TFormBegin : public TForm {
  public:
@@ -49,7 +49,7 @@ class TFormBegin : public TForm {
 
  private:
   void CreateLayout();  // the stored layout (forms/)
-  void OpenWithConfirm(const std::string& target, const TLangText& question);
+  void OpenWithConfirm(const std::string& target, const char* TWelcomeTexts::*question);
   void SetLinkColors(TColor website, TColor mail);
   void SetSoundRadios(bool on);
 };
