@@ -6,6 +6,7 @@
 #include "battle/sound.h"
 #include "battle/unitm.h"
 #include "dialogs/level_dialog_quick_grid.h"
+#include "dialogs/level_dialog_texts.h"
 #include "platform/application.h"
 #include "platform/keys.h"
 #include "platform/rtl.h"
@@ -26,29 +27,6 @@ TFormLevel::TFormLevel(TComponent* owner) : TForm(owner) {
 namespace {
 constexpr int HelpContextLevel = 2;
 constexpr std::uint16_t KeyH = 72;
-
-struct FieldTexts {
-  int language;
-  const char *level, *rows, *columns, *help;
-};
-const FieldTexts fieldTexts[] = {
-    {1, "Level: (1...10)", "Rows: (2...20)", "Columns: (2,4,6 or 8)", "&Help"},
-    {2, "Nivel: (1...10)", "Filas: (2...20)", "Columnas: (2,4,6 ó 8)", "&Ayuda"},
-    {3, "Niveau: (1...10)", "Rijen: (2...20)", "Kolommen: (2,4,6 of 8)", "&Help"},
-    {5, "Niveau: (1...10)", "Reihen: (2...20)", "Säulen: (2,4,6 oder 8)", "&Hilfe"},
-};
-
-struct TitleTexts {
-  int language;
-  const char *onePerson, *twoPersons;
-};
-const TitleTexts titleTexts[] = {
-    {1, "Choose the level and the size of the number armies", "Choose the size of the number armies"},
-    {4, "Choose the level and the size of the number armies", "Choose the size of the number armies"},
-    {2, "Elige el nivel y el tamaño de los ejércitos", "Elige el tamaño de los ejércitos"},
-    {3, "Kies het niveau en de omvang van de getallenlegers", "Kies de omvang van de getallenlegers"},
-    {5, "Wähle das Niveau und die Größe der Zahlen-Armeen", "Wähle die Größe der Zahlen-Armeen"},
-};
 
 // The green frame of 256 colours, from the outside in; from line 16 on the dialog's colour.
 constexpr TColor framePens[16] = {0x001000, 0x001200, 0x001600, 0x001800, 0x001B00, 0x001D00,
@@ -107,15 +85,13 @@ void TFormLevel::FormShow() {
 
 void TFormLevel::SetTexts() {
   // A language without texts keeps the field captions and gets the English Help.
-  const char* help = "&Help";
-  for (const FieldTexts& t : fieldTexts) {
-    if (t.language != Language) continue;
-    Label3->Caption = t.level;
-    Label4->Caption = t.rows;
-    Label6->Caption = t.columns;
-    help = t.help;
+  const TLevelTexts* t = LevelTextsFor(Language);
+  if (t && t->Label3) {
+    Label3->Caption = t->Label3;
+    Label4->Caption = t->Label4;
+    Label6->Caption = t->Label6;
   }
-  HelpBtn->Caption = help;
+  HelpBtn->Caption = (t && t->HelpBtn ? t : LevelTextsFor(1))->HelpBtn;
 }
 
 void TFormLevel::ApplyColorLook() {
@@ -206,8 +182,7 @@ void TFormLevel::ShowCaptions() {
     Image7->Show();
     for (TLabel* l : {Label1, Label3, Label4, Label6}) l->Hide();
   } else {
-    for (const TitleTexts& t : titleTexts)
-      if (t.language == Language) Label1->Caption = twoPersons ? t.twoPersons : t.onePerson;
+    if (const TLevelTexts* t = LevelTextsFor(Language)) Label1->Caption = twoPersons ? t->TitleTwoPersons : t->Title;
     for (TLabel* l : {Label1, Label4, Label6}) l->Show();
     for (TImage* i : {Image4, Image5, Image6, Image7, Image8}) i->Hide();
     if (!twoPersons) {

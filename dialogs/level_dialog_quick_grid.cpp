@@ -2,6 +2,7 @@
 #include "dialogs/level_dialog_quick_grid.h"
 
 #include "dialogs/level_dialog.h"
+#include "dialogs/level_dialog_texts.h"
 #include "platform/rtl.h"
 #include "settings/shared_settings.h"
 
@@ -112,7 +113,8 @@ void TFormLevel::SetUpGridColors() {
 void TFormLevel::SetUpGridForGameMode() { Panel8->Visible = GameMode == 4; }
 
 void TFormLevel::SetGridHints() {
-  const char* hint = Language == 1 ? "Hide the rectangles" : Language == 3 ? "Verberg de rechthoeken" : nullptr;
+  const TLevelTexts* t = LevelTextsFor(Language);
+  const char* hint = t ? t->GridHint : nullptr;
   if (!hint) return;
   Shape2->Hint = hint;
   Label2->Hint = hint;
