@@ -60,8 +60,6 @@ bool IsEnterOrEscape(std::uint16_t key) { return key == VK_RETURN || key == VK_E
 
 TFormHs::TFormHs(TComponent* owner) : TForm(owner) {
   CreateLayout();
-  OkPicture = {ImageOkUp, ImageOkDown};
-  HelpPicture = {ImageHelpUp, ImageHelpDown};
   // Alt+H presses Button2, whose caption marks the letter: the platform has no accelerators yet.
   KeyPreview = true;
   OnKeyDown = [this](std::uint16_t& key, TShiftState shift) {
@@ -284,16 +282,16 @@ void TFormHs::ImageOkUpClick() {
 void TFormHs::ImageHelpUpClick() { ShowHelpContext(kHelpContext); }
 
 void TFormHs::ImageOkUpMouseDown(TMouseButton, TShiftState, int, int) {
-  OkPicture.ShowPressed();
+  OkPicture().ShowPressed();
   HsKeyGuard = 0;
 }
 
-void TFormHs::ImageHelpUpMouseDown(TMouseButton, TShiftState, int, int) { HelpPicture.ShowPressed(); }
+void TFormHs::ImageHelpUpMouseDown(TMouseButton, TShiftState, int, int) { HelpPicture().ShowPressed(); }
 
 void TFormHs::ImageOkUpMouseUp(TMouseButton, TShiftState, int, int) { ShowNormalLooks(); }
 void TFormHs::Panel13MouseMove(TShiftState, int, int) { ShowNormalLooks(); }
 
 void TFormHs::ShowNormalLooks() {
-  OkPicture.ShowReleased();
-  HelpPicture.ShowReleased();
+  OkPicture().ShowReleased();
+  HelpPicture().ShowReleased();
 }

@@ -57,7 +57,9 @@ class TFormHs : public TForm {
   TImage* ImageOkUp = nullptr;
   TImage* ImageHelpDown = nullptr;
   TImage* ImageHelpUp = nullptr;
-  TPictureButton OkPicture, HelpPicture;  // the two pairs above
+  // The pairs above as picture buttons.
+  TPictureButton OkPicture() const { return {ImageOkUp, ImageOkDown}; }
+  TPictureButton HelpPicture() const { return {ImageHelpUp, ImageHelpDown}; }
   TBitBtn* BitBtn1 = nullptr;  // default and cancel buttons: they take the Enter and Escape key-downs
   TBitBtn* BitBtn2 = nullptr;
 

@@ -17,12 +17,7 @@ TFormLevel* FormLevel = nullptr;
 
 TColor LevelDialogColor() { return ColorMode == 2 ? 0x003030 : clBlack; }
 
-TFormLevel::TFormLevel(TComponent* owner) : TForm(owner) {
-  CreateLayout();
-  OkPicture = {ImageOkUp, ImageOkDown};
-  CancelPicture = {ImageCancelUp, ImageCancelDown};
-  HelpPicture = {ImageHelpUp, ImageHelpDown};
-}
+TFormLevel::TFormLevel(TComponent* owner) : TForm(owner) { CreateLayout(); }
 
 namespace {
 constexpr int HelpContextLevel = 2;
@@ -229,7 +224,7 @@ bool TFormLevel::LevelInputInvalid() const {
 void TFormLevel::StartGameFromLevelDialog() {
   if (LevelInputInvalid()) {
     FocusEntry(BitBtn1);
-    OkPicture.ShowReleased();
+    OkPicture().ShowReleased();
     if (MessageBox("Error!", "Warning", MB_OK | MB_ICONEXCLAMATION) == IDOK) {
       FocusEntry(GameMode == 4 ? Edit2 : Edit1);
       LevelErrorPending = 1;
@@ -320,13 +315,13 @@ void TFormLevel::CancelBtnClick() {
 void TFormLevel::ImageHelpUpClick() { ShowHelpContext(HelpContextLevel); }
 void TFormLevel::HelpBtnClick() { ShowHelpContext(HelpContextLevel); }
 
-void TFormLevel::ImageOkUpMouseDown(TMouseButton, TShiftState, int, int) { OkPicture.ShowPressed(); }
-void TFormLevel::ImageCancelUpMouseDown(TMouseButton, TShiftState, int, int) { CancelPicture.ShowPressed(); }
-void TFormLevel::ImageHelpUpMouseDown(TMouseButton, TShiftState, int, int) { HelpPicture.ShowPressed(); }
-void TFormLevel::ImageOkUpMouseUp(TMouseButton, TShiftState, int, int) { OkPicture.ShowReleased(); }
-void TFormLevel::ImageCancelUpMouseUp(TMouseButton, TShiftState, int, int) { CancelPicture.ShowReleased(); }
-void TFormLevel::ImageHelpUpMouseUp(TMouseButton, TShiftState, int, int) { HelpPicture.ShowReleased(); }
-void TFormLevel::ImageHelpDownMouseUp(TMouseButton, TShiftState, int, int) { HelpPicture.ShowReleased(); }
+void TFormLevel::ImageOkUpMouseDown(TMouseButton, TShiftState, int, int) { OkPicture().ShowPressed(); }
+void TFormLevel::ImageCancelUpMouseDown(TMouseButton, TShiftState, int, int) { CancelPicture().ShowPressed(); }
+void TFormLevel::ImageHelpUpMouseDown(TMouseButton, TShiftState, int, int) { HelpPicture().ShowPressed(); }
+void TFormLevel::ImageOkUpMouseUp(TMouseButton, TShiftState, int, int) { OkPicture().ShowReleased(); }
+void TFormLevel::ImageCancelUpMouseUp(TMouseButton, TShiftState, int, int) { CancelPicture().ShowReleased(); }
+void TFormLevel::ImageHelpUpMouseUp(TMouseButton, TShiftState, int, int) { HelpPicture().ShowReleased(); }
+void TFormLevel::ImageHelpDownMouseUp(TMouseButton, TShiftState, int, int) { HelpPicture().ShowReleased(); }
 
 // ---------------------------------------------------------------------------------------------
 // Hiding and small helpers.

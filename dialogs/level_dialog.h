@@ -52,7 +52,10 @@ class TFormLevel : public TForm {
   TImage* ImageCancelDown = nullptr;
   TImage* ImageHelpUp = nullptr;
   TImage* ImageHelpDown = nullptr;
-  TPictureButton OkPicture, CancelPicture, HelpPicture;  // the three pairs above
+  // The pairs above as picture buttons.
+  TPictureButton OkPicture() const { return {ImageOkUp, ImageOkDown}; }
+  TPictureButton CancelPicture() const { return {ImageCancelUp, ImageCancelDown}; }
+  TPictureButton HelpPicture() const { return {ImageHelpUp, ImageHelpDown}; }
   TPanel* Panel4 = nullptr;  // mouse area only
   TPanel* Panel6 = nullptr;  // lies over BitBtn1
 

@@ -126,7 +126,7 @@ void TFormLevel::SetEntryFromGrid(TEdit* edit, const std::string& text, TColor c
 }
 
 void TFormLevel::PictureButtonsUp() {
-  for (const TPictureButton& b : {OkPicture, CancelPicture, HelpPicture}) b.ShowReleased();
+  for (const TPictureButton& b : {OkPicture(), CancelPicture(), HelpPicture()}) b.ShowReleased();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -18,13 +18,7 @@ constexpr int MainMenuHelpContext = 0;
 
 }  // namespace
 
-TFormP::TFormP(TComponent* owner) : TForm(owner) {
-  CreateLayout();
-  HelpPicture = {botonhu, botonhd};
-  OptionsPicture = {botonou, botonod};
-  ScoresPicture = {botonsu, botonsd};
-  ExitPicture = {botoneu, botoned};
-}
+TFormP::TFormP(TComponent* owner) : TForm(owner) { CreateLayout(); }
 
 void ShowLevelForm() { FormLevel->Show(); }
 
@@ -49,10 +43,10 @@ void ApplyMenuLanguage() {
   f.CmIzqa->Hint = t->CmIzqaHint;
   f.CmDera->Hint = t->CmDeraHint;
   f.Frienda->Hint = t->FriendaHint;
-  f.ExitPicture.SetHint(t->botoneuHint, true);
+  f.ExitPicture().SetHint(t->botoneuHint, true);
   // Without a text the hint display goes off and the old hint stays.
-  f.ScoresPicture.SetHint(t->botonsuHint, t->botonsuHint != nullptr);
-  f.OptionsPicture.SetHint(t->botonouHint, t->botonouHint != nullptr);
+  f.ScoresPicture().SetHint(t->botonsuHint, t->botonsuHint != nullptr);
+  f.OptionsPicture().SetHint(t->botonouHint, t->botonouHint != nullptr);
 }
 
 TMenuItem* TFormP::LanguageItem(int language) const {
@@ -109,14 +103,14 @@ void TFormP::FriendaClick() { PlayCommand(4); }
 
 void TFormP::ImagebotonhuClick() {
   ShowHelpContext(MainMenuHelpContext);
-  HelpPicture.ShowReleased();
+  HelpPicture().ShowReleased();
 }
 void TFormP::SpeedButtonInfoClick() { ShowHelpContext(MainMenuHelpContext); }
 void TFormP::Info1Click() { ShowHelpContext(MainMenuHelpContext); }
 
 void TFormP::botonouClick() {
   FormOptions->Show();
-  OptionsPicture.ShowReleased();
+  OptionsPicture().ShowReleased();
 }
 void TFormP::SpeedButtonOptionsClick() { FormOptions->Show(); }
 void TFormP::KeyClick() { FormOptions->Show(); }
@@ -130,7 +124,7 @@ void TFormP::ShowHighScoreTable() {
 }
 
 void TFormP::botonsuClick() {
-  ScoresPicture.ShowReleased();
+  ScoresPicture().ShowReleased();
   ShowHighScoreTable();
 }
 void TFormP::SpeedButtonHscoresClick() { ShowHighScoreTable(); }
@@ -146,11 +140,11 @@ void TFormP::AskToExit() {
 }
 
 void TFormP::botoneuClick() {
-  ExitPicture.ShowReleased();
+  ExitPicture().ShowReleased();
   AskToExit();
 }
 void TFormP::SpeedButtonExitClick() {
-  ExitPicture.ShowReleased();
+  ExitPicture().ShowReleased();
   AskToExit();
 }
 void TFormP::Exit1Click() { AskToExit(); }
@@ -173,12 +167,12 @@ void TFormP::DeutschClick() { SelectLanguage(5); }
 // Picture-button looks. The help picture has no release handler: its pressed look stays until the
 // pointer moves over the background or the free area of Panel1, or until it is clicked.
 
-void TFormP::ImagebotonhuMouseDown(TMouseButton, TShiftState, int, int) { HelpPicture.ShowPressed(); }
-void TFormP::ImageBotonhdMouseUp(TMouseButton, TShiftState, int, int) { HelpPicture.ShowReleased(); }
-void TFormP::ImageLevelMouseMove(TShiftState, int, int) { HelpPicture.ShowReleased(); }
-void TFormP::botonouMouseDown(TMouseButton, TShiftState, int, int) { OptionsPicture.ShowPressed(); }
-void TFormP::botonouMouseUp(TMouseButton, TShiftState, int, int) { OptionsPicture.ShowReleased(); }
-void TFormP::botonsuMouseDown(TMouseButton, TShiftState, int, int) { ScoresPicture.ShowPressed(); }
-void TFormP::botonsuMouseUp(TMouseButton, TShiftState, int, int) { ScoresPicture.ShowReleased(); }
-void TFormP::botoneuMouseDown(TMouseButton, TShiftState, int, int) { ExitPicture.ShowPressed(); }
-void TFormP::botoneuMouseUp(TMouseButton, TShiftState, int, int) { ExitPicture.ShowReleased(); }
+void TFormP::ImagebotonhuMouseDown(TMouseButton, TShiftState, int, int) { HelpPicture().ShowPressed(); }
+void TFormP::ImageBotonhdMouseUp(TMouseButton, TShiftState, int, int) { HelpPicture().ShowReleased(); }
+void TFormP::ImageLevelMouseMove(TShiftState, int, int) { HelpPicture().ShowReleased(); }
+void TFormP::botonouMouseDown(TMouseButton, TShiftState, int, int) { OptionsPicture().ShowPressed(); }
+void TFormP::botonouMouseUp(TMouseButton, TShiftState, int, int) { OptionsPicture().ShowReleased(); }
+void TFormP::botonsuMouseDown(TMouseButton, TShiftState, int, int) { ScoresPicture().ShowPressed(); }
+void TFormP::botonsuMouseUp(TMouseButton, TShiftState, int, int) { ScoresPicture().ShowReleased(); }
+void TFormP::botoneuMouseDown(TMouseButton, TShiftState, int, int) { ExitPicture().ShowPressed(); }
+void TFormP::botoneuMouseUp(TMouseButton, TShiftState, int, int) { ExitPicture().ShowReleased(); }

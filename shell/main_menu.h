@@ -27,7 +27,11 @@ class TFormP : public TForm {
   TImage *botonod = nullptr, *botonou = nullptr;
   TImage *botonsd = nullptr, *botonsu = nullptr;
   TImage *botoned = nullptr, *botoneu = nullptr;
-  TPictureButton HelpPicture, OptionsPicture, ScoresPicture, ExitPicture;  // the four pairs above
+  // The pairs above as picture buttons.
+  TPictureButton HelpPicture() const { return {botonhu, botonhd}; }
+  TPictureButton OptionsPicture() const { return {botonou, botonod}; }
+  TPictureButton ScoresPicture() const { return {botonsu, botonsd}; }
+  TPictureButton ExitPicture() const { return {botoneu, botoned}; }
 
   TPanel* Panel2 = nullptr;
   TSpeedButton *SpeedButtonPlay1 = nullptr, *SpeedButtonPlay2 = nullptr, *SpeedButtonPlay3 = nullptr;
