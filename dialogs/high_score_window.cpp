@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/sound.h"
+#include "dialogs/high_score_window_texts.h"
 #include "platform/keys.h"
 #include "platform/rtl.h"
 #include "settings/help_files.h"
@@ -24,17 +25,6 @@ int HighScoreScoreLeft(int rank, std::uint16_t score) {
   return right - 12;
 }
 
-const char* ForgotNameQuestion(int language) {
-  switch (language) {
-    case 1: return "You have forgotten to fill in your name!  Are you sure to leave?";
-    case 2: return "¡Has olvidado escribir tu nombre! ¿Estás seguro de que quieres salir?";
-    case 3: return "Je bent vergeten je naam in te vullen! Ben je er zeker van dat je vertrekken wilt?";
-    case 4: return "Hast forgetten dyn namme te skriuwen! Bist der wis fan wei te gean?";
-    case 5: return "Du hast vergessen, deinen Namen auszufüllen! Bist du sicher, daß du gehen möchtest?";
-    default: return nullptr;
-  }
-}
-
 TFormHs* FormHs = nullptr;
 THighScoreTable HsTable{};
 Flag HsEntryPending = 0;
@@ -45,7 +35,7 @@ constexpr int kHelpContext = 4;
 constexpr int kWidth = 635, kHeight = 450;
 
 // The question keeps its last text for a language code without one.
-std::string ForgotNameText = ForgotNameQuestion(1);
+std::string ForgotNameText = HighScoreTextsFor(1)->ForgotName;
 
 void FillPolygon(TImage* image, TColor colour, const std::vector<TPoint>& points) {
   TCanvas* c = image->Canvas();
@@ -203,7 +193,7 @@ void TFormHs::StoreHighScoreName() {
 }
 
 int TFormHs::AskForgotName(TMsgDlgButtons buttons) {
-  if (const char* text = ForgotNameQuestion(Language)) ForgotNameText = text;
+  if (const THighScoreTexts* t = HighScoreTextsFor(Language)) ForgotNameText = t->ForgotName;
   return MessageDlg(ForgotNameText, TMsgDlgType::mtWarning, buttons, 0);
 }
 

@@ -109,5 +109,3 @@ extern int HsNewRank;            // 1 to 12: the rank of that row
 std::string HighScoreNameCaption(const THighScoreEntry& row);
 // The left edge of a rank's score label: the numbers end at about the same place.
 int HighScoreScoreLeft(int rank, std::uint16_t score);
-// The forgot-name question in a language; nullptr for a code without a text of its own.
-const char* ForgotNameQuestion(int language);

@@ -264,6 +264,7 @@ TEST_F(HsWindow, ForgotNameQuestionFollowsTheLanguageAndKeepsItsTextForOthers) {
     const char* text;
   } steps[] = {{2, "¡Has olvidado escribir tu nombre! ¿Estás seguro de que quieres salir?"},
                {9, "¡Has olvidado escribir tu nombre! ¿Estás seguro de que quieres salir?"},
+               {4, "Hast forgetten dyn namme te skriuwen! Bist der wis fan wei te gean?"},
                {5, "Du hast vergessen, deinen Namen auszufüllen! Bist du sicher, daß du gehen möchtest?"},
                {1, "You have forgotten to fill in your name!  Are you sure to leave?"}};
   HandOver(2500, 0);
