@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dialogs/options_dialog_texts.h"
 #include "dialogs/player_keys.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
@@ -124,6 +125,65 @@ void TFormOptions::FormShow() {
 
   // The labels size themselves to the language's texts; the entries follow them.
   for (int n = 1; n <= 10; ++n) KeyEdit(n)->Left = KeyLabel(n)->Left + KeyLabel(n)->Width + 14;
+}
+
+// German moves and widens; no other language sets positions, so the arrangement stays once shown.
+void TFormOptions::ApplyGermanArrangement() {
+  GroupBox2->Width = 169;
+  GroupBox2->Left = 180;
+  GroupBox3->Width = 133;
+  GroupBox5->Left = 360;
+  GroupBox5->Top = 152;
+  GroupBox3->Left = 14;
+  GroupBox3->Top = 100;
+  GroupBox7->Left = 156;
+  GroupBox6->Width = 135;
+  GroupBox6->Left = 346;
+  GroupBox7->Width = 185;
+  Bevel1->Width = 110;
+  Panel1->Width = 110;
+}
+
+void TFormOptions::SetOptionsCaptions() {
+  const TOptionsTexts* t = OptionsTextsFor(Language);
+  if (!t) return;  // the texts of the last language shown stay
+  if (Language == 5) ApplyGermanArrangement();
+  Caption = t->Caption;
+  GroupBox1->Caption = t->LeftKeysBox;
+  GroupBox2->Caption = t->RightKeysBox;
+  RadioButton1->Caption = t->Standard;
+  RadioButton2->Caption = t->Standard;
+  for (int i = 0; i < 5; ++i) {
+    KeyLabel(1 + i)->Caption = t->KeyLabels[i];
+    KeyLabel(6 + i)->Caption = t->KeyLabels[i];
+  }
+  GroupBox3->Caption = t->SoundBox;
+  RadioButton3->Caption = t->SoundOn;
+  RadioButton5->Caption = t->SoundOff;
+  GroupBox4->Caption = t->ChooseBox;
+  RadioButton4->Caption = t->ChooseNormal;
+  RadioButton6->Caption = t->ChooseQuickly;
+  GroupBox5->Caption = t->ColorBox;
+  GroupBox6->Caption = t->ScreenBox;
+  RadioButton10->Caption = t->WholeScreen;
+  GroupBox7->Caption = t->RememberBox;
+  RadioButton7->Caption = t->RememberYes;
+  RadioButton14->Caption = t->RememberNo;
+  Label13->Caption = t->LegendKeys;
+  TLabel* const legend[] = {Label11, Label12, Label20, Label21, Label22, Label23};
+  for (int i = 0; i < 6; ++i) legend[i]->Caption = t->Legend[i];
+  BitBtn1->Caption = t->StandardButton;
+  CancelBtn->Caption = t->Cancel;
+  HelpBtn->Caption = t->Help;
+  GroupBox4->Hint = t->ChooseHint;
+  GroupBox5->Hint = t->ColorHint;
+  GroupBox7->Hint = t->RememberHint;
+  if (Language == 5) {
+    RadioButton5->Width = 112;
+    RadioButton10->Width = 112;
+    CancelBtn->Left = 148;
+    CancelBtn->Width = 85;
+  }
 }
 
 void TFormOptions::FormClose(TCloseAction&) {
