@@ -25,6 +25,10 @@ const TMenuTexts kMenuTexts[] = {
     .botoneuHint = " Stop the program ",
     .botonsuHint = nullptr,
     .botonouHint = nullptr,
+    .LevelCaption = {" The computer plays on the left side, you play on the right side",
+                     " You play on the left side, the computer on the right side",
+                     " Play with a friend"},
+    .ExitQuestion = "Stop the program?",
   },
   // Spanish
   {
@@ -47,6 +51,10 @@ const TMenuTexts kMenuTexts[] = {
     .botoneuHint = "Salir",
     .botonsuHint = "Los mejores jugadores",
     .botonouHint = "Opciones",
+    .LevelCaption = {" El ordenador juega a la izquierda, tu juegas a la derecha",
+                     " Tu juegas a la izquierda, el ordenador a la derecha",
+                     " Juega con un amigo o una amiga"},
+    .ExitQuestion = "¿Salir del programa?",
   },
   // Dutch
   {
@@ -69,6 +77,10 @@ const TMenuTexts kMenuTexts[] = {
     .botoneuHint = "Stop",
     .botonsuHint = "Beste Spelers",
     .botonouHint = "Instellingen",
+    .LevelCaption = {" De computer speelt aan de linker zijde, jij speelt aan de rechter zijde",
+                     " Jij speelt aan de linker zijde, de computer speelt aan de rechter zijde ",
+                     " Speel met een andere speler"},
+    .ExitQuestion = "Programma stoppen?",
   },
   // German
   {
@@ -91,23 +103,11 @@ const TMenuTexts kMenuTexts[] = {
     .botoneuHint = " Ausgang ",
     .botonsuHint = "Hohe Spielergebnisse",
     .botonouHint = "Einstellungen",
+    .LevelCaption = {" Der Computer spielt auf der linken Seite, du spielst auf der rechten Seite",
+                     " Du spielst auf der linken Seite, der Computer spielt auf der rechten Seite",
+                     " Mit einem Freund oder einer Freundin spielen"},
+    .ExitQuestion = "Wirklich schon aufhö",  // twenty characters, cut short; kept so
   },
-};
-
-// The level dialog's captions for modes 1, 2 and 4; languages as above.
-const char* const kLevelCaptions[][3] = {
-    {" The computer plays on the left side, you play on the right side",
-     " You play on the left side, the computer on the right side",
-     " Play with a friend"},
-    {" El ordenador juega a la izquierda, tu juegas a la derecha",
-     " Tu juegas a la izquierda, el ordenador a la derecha",
-     " Juega con un amigo o una amiga"},
-    {" De computer speelt aan de linker zijde, jij speelt aan de rechter zijde",
-     " Jij speelt aan de linker zijde, de computer speelt aan de rechter zijde ",
-     " Speel met een andere speler"},
-    {" Der Computer spielt auf der linken Seite, du spielst auf der rechten Seite",
-     " Du spielst auf der linken Seite, der Computer spielt auf der rechten Seite",
-     " Mit einem Freund oder einer Freundin spielen"},
 };
 
 int LanguageIndex(int language) {
@@ -129,16 +129,11 @@ const TMenuTexts* MenuTextsFor(int language) {
 
 const char* LevelDialogCaption(int language, int mode) {
   const int column = mode == 1 ? 0 : mode == 2 ? 1 : mode == 4 ? 2 : -1;
-  const int i = LanguageIndex(language);
-  if (column < 0 || i < 0) return nullptr;
-  return kLevelCaptions[i][column];
+  const TMenuTexts* t = MenuTextsFor(language);
+  return column < 0 || !t ? nullptr : t->LevelCaption[column];
 }
 
 const char* ExitQuestion(int language) {
-  switch (language) {
-    case 2: return "¿Salir del programa?";
-    case 3: return "Programma stoppen?";
-    case 5: return "Wirklich schon aufhö";  // twenty characters, cut short; kept so
-    default: return "Stop the program?";
-  }
+  const TMenuTexts* t = MenuTextsFor(language);
+  return (t ? t : MenuTextsFor(1))->ExitQuestion;
 }

@@ -23,6 +23,9 @@ struct TMenuTexts {
   const char* botoneuHint;
   const char* botonsuHint;
   const char* botonouHint;
+  // The level dialog's caption for the play commands of modes 1, 2 and 4.
+  const char* LevelCaption[3];
+  const char* ExitQuestion;
 };
 
 // nullptr for a code without texts of its own.
