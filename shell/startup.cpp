@@ -2,15 +2,15 @@
 
 #include "battle/handover.h"
 #include "battle/state.h"
-#include "dialogs/uniths.h"
-#include "dialogs/unitl.h"
-#include "dialogs/unitopt.h"
+#include "dialogs/high_score_window.h"
+#include "dialogs/level_dialog.h"
+#include "dialogs/options_dialog.h"
 #include "platform/application.h"
 #include "settings/help_files.h"
 #include "settings/settings_file.h"
-#include "shell/mainlayout.h"
-#include "shell/unitbg.h"
-#include "shell/unitp.h"
+#include "shell/main_window_layout.h"
+#include "shell/welcome_screen.h"
+#include "shell/main_menu.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include "battle/state.h"
 #include "battle/battle_screen.h"
-#include "dialogs/uniths.h"
-#include "dialogs/unitl.h"
-#include "dialogs/unitopt.h"
+#include "dialogs/high_score_window.h"
+#include "dialogs/level_dialog.h"
+#include "dialogs/options_dialog.h"
 #include "program.h"
 #include "settings/first_settings.h"
 #include "settings/settings_file.h"
-#include "shell/unitbg.h"
-#include "shell/unitp.h"
+#include "shell/welcome_screen.h"
+#include "shell/main_menu.h"
 
 namespace e2e {
 namespace {

@@ -19,17 +19,17 @@
 #include "battle/handover.h"
 #include "battle/state.h"
 #include "battle/battle_screen.h"
-#include "dialogs/uniths.h"
-#include "dialogs/unitl.h"
-#include "dialogs/unitopt.h"
+#include "dialogs/high_score_window.h"
+#include "dialogs/level_dialog.h"
+#include "dialogs/options_dialog.h"
 #include "platform/stdctrls.h"
 #include "platform/widgets.h"
 #include "settings/file_io.h"
 #include "settings/settings_file.h"
-#include "shell/mainlayout.h"
+#include "shell/main_window_layout.h"
 #include "shell/startup.h"
-#include "shell/unitbg.h"
-#include "shell/unitp.h"
+#include "shell/welcome_screen.h"
+#include "shell/main_menu.h"
 
 namespace fs = std::filesystem;
 

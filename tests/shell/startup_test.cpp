@@ -4,12 +4,12 @@
 
 #include "battle/handover.h"
 #include "battle/state.h"
-#include "dialogs/uniths.h"
-#include "dialogs/unitl.h"
-#include "dialogs/unitopt.h"
+#include "dialogs/high_score_window.h"
+#include "dialogs/level_dialog.h"
+#include "dialogs/options_dialog.h"
 #include "platform/application.h"
-#include "shell/unitbg.h"
-#include "shell/unitp.h"
+#include "shell/welcome_screen.h"
+#include "shell/main_menu.h"
 #include "support/fakes.h"
 
 TEST(Startup, CreatesTheMenuFirstAndBindsTheHooksToIt) {
