@@ -1,8 +1,10 @@
 #include "platform/widgets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -48,6 +50,27 @@ std::string StripAccelerator(const std::string& s) {
   return out;
 }
 
+char AcceleratorOf(const std::string& s) {
+  for (size_t i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] != '&') continue;
+    if (s[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    const char c = s[i + 1];
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+    return 0;
+  }
+  return 0;
+}
+
+void SetButtonCaption(QAbstractButton* b, const std::string& caption) {
+  b->setText(QString::fromStdString(caption));
+  // The form dispatches the accelerators itself, in stored order, before the menu bar.
+  b->setShortcut(QKeySequence());
+}
+
 QImage RenderSvg(const std::string& resource, int w, int h) {
   QSvgRenderer svg(QString::fromStdString(resource));
   if (!svg.isValid()) return {};
@@ -86,14 +109,65 @@ void ControlWidget::paintEvent(QPaintEvent*) {
   control_->PaintControl(p);
 }
 
+namespace {
+bool IsInputEvent(QEvent::Type t) {
+  switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+  }
+}
+
+// The physical key: its X key code, or Qt's key where there is none (synthesized events).
+unsigned KeyIdentity(const QKeyEvent* e) {
+  return e->nativeScanCode() != 0 ? e->nativeScanCode() : 0x80000000u | static_cast<unsigned>(e->key());
+}
+
+// A key event travels up from the focused widget through its parents, so several bridges of one
+// window may see it; the decision about a release is taken once, where it arrives first.
+bool ReleaseBelongsHere(TForm* form, QWidget* w, const QKeyEvent* e) {
+  static const QKeyEvent* lastEvent = nullptr;
+  static int lastKey = 0;
+  static quint64 lastTime = 0;
+  static QPointer<QWidget> lastWidget;
+  static bool lastAnswer = false;
+  const bool sameEvent = e == lastEvent && e->key() == lastKey && e->timestamp() == lastTime && lastWidget &&
+                         w != lastWidget && w->isAncestorOf(lastWidget);
+  lastEvent = e;
+  lastKey = e->key();
+  lastTime = e->timestamp();
+  lastWidget = w;
+  if (!sameEvent) lastAnswer = form->TakeKeyUp(KeyIdentity(e));
+  return lastAnswer;
+}
+
+bool IsAcceleratorKey(std::uint16_t key, TShiftState shift) {
+  return (shift & ssAlt) && !(shift & ssCtrl) && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'));
+}
+}  // namespace
+
 bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
   if (!control_) return false;
   QWidget* w = qobject_cast<QWidget*>(watched);
   if (!w) return false;
+  // A disabled window takes no input at all: nothing reaches its handlers or its components.
+  if (IsInputEvent(event->type())) {
+    TForm* form = control_->ParentForm();
+    if (form && !form->Enabled) return true;
+  }
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* e = static_cast<QMouseEvent*>(event);
       const QPoint pos = e->position().toPoint();
+      // A press activates its window, as a window manager would; without one X does not.
+      if (TForm* form = control_->ParentForm(); form && !form->Active()) form->RequestActivation();
       MouseCapture::Pressed(w);
       control_->DoMouseDown(ButtonFromQt(e->button()), ShiftFromQt(e->modifiers(), e->buttons()), pos.x(), pos.y());
       return !control_->IsWindowed() || dynamic_cast<TPanel*>(control_) != nullptr;
@@ -115,6 +189,17 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
       control_->DoMouseMove(ShiftFromQt(e->modifiers(), e->buttons()), pos.x(), pos.y());
       return true;  // never passed on to the parent
     }
+    case QEvent::ShortcutOverride: {
+      // A control's accelerator comes before the menu bar's: the key is then delivered as a press.
+      auto* e = static_cast<QKeyEvent*>(event);
+      const std::uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers());
+      TForm* form = control_->ParentForm();
+      if (form && IsAcceleratorKey(key, ShiftFromQt(e->modifiers())) && form->DispatchAccelerator(static_cast<char>(key), true)) {
+        e->accept();
+        return true;
+      }
+      return false;
+    }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       auto* win = dynamic_cast<TWinControl*>(control_);
@@ -131,8 +216,11 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
       std::uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers());
       const TShiftState shift = ShiftFromQt(e->modifiers());
       TForm* form = win->ParentForm();
+      if (!down && form && !ReleaseBelongsHere(form, w, e)) return true;
+      if (down && form && !e->isAutoRepeat()) form->NoteKeyDown(KeyIdentity(e));
       if (down) {
         if (key != 0) {
+          const std::uint16_t pressed = key;
           // Enter and Escape without Shift, Ctrl or Alt go to the default and cancel buttons first,
           // unless the control takes every key itself (a memo); then to the form's preview and the
           // control's own handler.
@@ -142,6 +230,15 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
           if (form && form != win && form->KeyPreview) form->DoKeyDown(key, shift);
           if (key != 0) win->DoKeyDown(key, shift);
           if (key == 0) return true;
+          // Then the accelerators; the release of a key taken so acts nowhere.
+          if (form && IsAcceleratorKey(pressed, shift)) {
+            const unsigned id = KeyIdentity(e);
+            if (form->DispatchAccelerator(static_cast<char>(pressed))) {
+              form->TakeKeyUp(id);
+              return true;
+            }
+          }
+          if (key == VK_F10 && (shift & (ssShift | ssCtrl | ssAlt)) == 0 && form && form->OpenMenuBar()) return true;
         }
         const QString text = e->text();
         if (!text.isEmpty() && text[0].unicode() < 256 && text[0].unicode() != 0) {

@@ -41,12 +41,18 @@ struct TFontInit;
 class TFont;
 class QImage;
 class QColor;
+class QAbstractButton;
 
 // Small pieces the components share.
 void ApplyFontInit(TFont& f, const TFontInit& init);
 QColor QtColor(TColor c);
 // A caption as shown: '&' marks the next letter as an accelerator; "&&" is a literal '&'.
 std::string StripAccelerator(const std::string& s);
+// The accelerator letter of a caption as an upper-case ASCII letter or digit; 0 when it has none.
+char AcceleratorOf(const std::string& s);
+// A push or radio button's caption with its accelerator letter underlined; the form, not Qt, takes
+// the Alt+letter key.
+void SetButtonCaption(QAbstractButton* b, const std::string& caption);
 // Renders an SVG resource at w x h pixels (0: its own size); a null image when it cannot be read.
 QImage RenderSvg(const std::string& resource, int w, int h);
 
