@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -420,11 +422,21 @@ bool TForm::TakeKeyUp(unsigned keyId) {
 }
 
 bool TForm::OpenMenuBar() {
-  if (!menuBar_ || !menuBar_->isVisible() || !Enabled || !widget_) return false;
-  // The menu bar enters its keyboard mode on a lone Alt; F10 is given to it as one.
-  QKeyEvent alt(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-  QCoreApplication::sendEvent(widget_, &alt);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget_, &release);
-  return true;
+  auto* bar = qobject_cast<QMenuBar*>(menuBar_.data());
+  if (!bar || !bar->isVisible() || !Enabled || !widget_) return false;
+  // The first item is highlighted, its menu still closed; arrows move through the bar and its menus,
+  // Enter or Down opens or chooses, Escape goes back a level and then leaves the bar. Qt's menu bar
+  // enters that state when Escape closes the menu it opened.
+  for (QAction* a : bar->actions()) {
+    if (!a->isVisible() || !a->isEnabled()) continue;
+    bar->setActiveAction(a);
+    if (QMenu* menu = a->menu(); menu && menu->isVisible()) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(menu, &escape);
+    } else {
+      bar->setFocus(Qt::MenuBarFocusReason);
+    }
+    return true;
+  }
+  return false;
 }

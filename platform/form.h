@@ -107,7 +107,8 @@ class TForm : public TWinControl {
   // with '&' is pressed (buttons), checked (radio buttons) or focused (a label's focus control).
   // With dryRun nothing happens; the result says whether one would.
   bool DispatchAccelerator(char letter, bool dryRun = false);
-  // F10: the menu bar takes the keyboard (arrows, Enter and Escape move in it); false without one.
+  // F10 or a lone Alt: the menu bar takes the keyboard (arrows, Enter and Escape move in it and
+  // close it); false without one.
   bool OpenMenuBar();
   // The focus chain by each parent's TabOrder; controls without one keep their stored order.
   void ApplyTabOrder();

@@ -29,10 +29,10 @@ class HelpWindow : public QWidget {
     }
     QWidget::keyPressEvent(e);
   }
-  void hideEvent(QHideEvent* e) override {
-    const bool wasActive = isActiveWindow();
-    QWidget::hideEvent(e);
-    if (wasActive && !e->spontaneous()) TForm::RestoreActivation();
+  void setVisible(bool visible) override {
+    const bool wasActive = isActiveWindow();  // Qt forgets it while hiding
+    QWidget::setVisible(visible);
+    if (!visible && wasActive) TForm::RestoreActivation();
   }
 };
 

@@ -148,6 +148,9 @@ bool ReleaseBelongsHere(TForm* form, QWidget* w, const QKeyEvent* e) {
   return lastAnswer;
 }
 
+// Alt pressed and released with nothing between opens the menu bar.
+bool loneAlt = false;
+
 bool IsAcceleratorKey(std::uint16_t key, TShiftState shift) {
   return (shift & ssAlt) && !(shift & ssCtrl) && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'));
 }
@@ -168,6 +171,7 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
       const QPoint pos = e->position().toPoint();
       // A press activates its window, as a window manager would; without one X does not.
       if (TForm* form = control_->ParentForm(); form && !form->Active()) form->RequestActivation();
+      loneAlt = false;
       MouseCapture::Pressed(w);
       control_->DoMouseDown(ButtonFromQt(e->button()), ShiftFromQt(e->modifiers(), e->buttons()), pos.x(), pos.y());
       return !control_->IsWindowed() || dynamic_cast<TPanel*>(control_) != nullptr;
@@ -193,6 +197,7 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
       // A control's accelerator comes before the menu bar's: the key is then delivered as a press.
       auto* e = static_cast<QKeyEvent*>(event);
       const std::uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers());
+      if (key != VK_MENU) loneAlt = false;
       TForm* form = control_->ParentForm();
       if (form && IsAcceleratorKey(key, ShiftFromQt(e->modifiers())) && form->DispatchAccelerator(static_cast<char>(key), true)) {
         e->accept();
@@ -218,6 +223,11 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
       TForm* form = win->ParentForm();
       if (!down && form && !ReleaseBelongsHere(form, w, e)) return true;
       if (down && form && !e->isAutoRepeat()) form->NoteKeyDown(KeyIdentity(e));
+      if (down && !e->isAutoRepeat()) loneAlt = key == VK_MENU && (shift & (ssShift | ssCtrl)) == 0;
+      if (!down && key == VK_MENU && loneAlt) {
+        loneAlt = false;
+        if (form && form->OpenMenuBar()) return true;
+      }
       if (down) {
         if (key != 0) {
           const std::uint16_t pressed = key;
