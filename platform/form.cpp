@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <climits>
 
 #include "platform/application.h"
@@ -253,6 +254,7 @@ int lastActivationRequest = 0;
 void TForm::RequestActivation() {
   if (!widget_) return;
   activationRequest_ = ++lastActivationRequest;
+  activationRequestTime_ = std::chrono::steady_clock::now();
   MoveToFront(this);
   widget_->activateWindow();
 }
@@ -293,7 +295,9 @@ void TForm::HandleActivation(bool active) {
   if (!active && Showing()) {
     QWidget* now = QApplication::activeWindow();
     auto* other = now ? dynamic_cast<TForm*>(ControlOf(now)) : nullptr;
-    if (other && other != this && other->activationRequest_ < activationRequest_) {
+    // Only shortly after the request: later the person or the window manager chose the other window.
+    const bool recent = std::chrono::steady_clock::now() - activationRequestTime_ < std::chrono::milliseconds(700);
+    if (other && other != this && other->activationRequest_ < activationRequest_ && recent) {
       widget_->activateWindow();
       return;
     }

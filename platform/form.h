@@ -1,6 +1,7 @@
 #pragma once
 // Top-level windows. Left/Top/Width/Height are the outer bounds: the client area plus fixed frame
 // metrics of our own, so a layout comes out the same under every window manager and offscreen.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -127,6 +128,7 @@ class TForm : public TWinControl {
   bool shownFired_ = false;
   bool active_ = false;
   int activationRequest_ = 0;  // the order in which windows asked to be active
+  std::chrono::steady_clock::time_point activationRequestTime_{};
   std::vector<unsigned> keysDown_;
   QPointer<QWidget> client_;
   QPointer<QObject> clientBridge_;

@@ -169,8 +169,10 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       auto* e = static_cast<QMouseEvent*>(event);
       const QPoint pos = e->position().toPoint();
-      // A press activates its window, as a window manager would; without one X does not.
-      if (TForm* form = control_->ParentForm(); form && !form->Active()) form->RequestActivation();
+      // A press activates its window, as a window manager would; without one X does not. It is the
+      // person's choice, so it is asked for even when the window seems active: a late report of an
+      // earlier activation may be on its way.
+      if (TForm* form = control_->ParentForm()) form->RequestActivation();
       loneAlt = false;
       MouseCapture::Pressed(w);
       control_->DoMouseDown(ButtonFromQt(e->button()), ShiftFromQt(e->modifiers(), e->buttons()), pos.x(), pos.y());

@@ -50,7 +50,7 @@ await() {
   local what=$1 limit=${2:-5}
   for _ in $(seq $((limit * 20))); do
     eval "$what" && return 0
-    kill -0 "$app" 2> /dev/null || return 1
+    kill -0 "$app" 2> /dev/null || { echo "the program ended: $(tail -n 20 out.txt)"; return 1; }
     sleep 0.05
   done
   return 1
@@ -61,6 +61,7 @@ await_gone() { await "! shown \"$1\"" || fail "$2"; }
 never() { ! await "$1" 1 || fail "$2"; }
 key() { xdotool key --delay 40 "$@"; }
 
+X=0 Y=0
 MENU="Zanbor Menu"
 WELCOME=" Welcome in Zanbor v1.4"
 LEVEL_LEFT=" The computer plays on the left side, you play on the right side"
@@ -131,11 +132,14 @@ xdotool mousemove $((X + 516)) $((Y + 301)) click 1
 await_focus "$LEVEL_LEFT" 5 "a click on the enabled main window's play picture did nothing"
 finish
 
-# 2. A lone Alt opens the menu bar; Tab follows the level dialog's stored order; help is centred
-#    over the dialog and closes with Escape.
+# 2. A click on the main window takes the activation, so the welcome screen hides; a lone Alt opens
+#    the menu bar; Tab follows the level dialog's stored order; help is centred over the dialog and
+#    closes with Escape.
 start 2
-key alt+p
-await_focus "$MENU" 5 "the main window is not active after the welcome screen"
+eval "$(xdotool search --name "^$MENU\$" getwindowgeometry --shell | grep -E '^[XY]=')"
+xdotool mousemove $((X + 40)) $((Y + 300)) click 1
+await_gone "$WELCOME" "a click on the main window did not hide the welcome screen"
+await_focus "$MENU" 5 "the main window is not active after a click on it"
 key alt
 key Down Return  # Play, Computer left
 await_focus "$LEVEL_LEFT" 5 "Alt, Down and Enter did not start the play command"
@@ -143,6 +147,7 @@ await_focus "$LEVEL_LEFT" 5 "Alt, Down and Enter did not start the play command"
 # hidden Ok and Help.
 key BackSpace BackSpace 5 Tab BackSpace BackSpace 1 2 Tab BackSpace BackSpace 4 Tab Tab Tab space
 await_focus "$HELP" 5 "the sixth control in tab order is not the Help button"
+HX=0 HY=0 HWIDTH=0 HHEIGHT=0 LX=0 LY=0 LWIDTH=0 LHEIGHT=0
 eval "$(xdotool search --name "^$HELP\$" getwindowgeometry --shell | grep -E '^(X|Y|WIDTH|HEIGHT)=' | sed 's/^/H/')"
 eval "$(xdotool search --name "^$LEVEL_LEFT\$" getwindowgeometry --shell | grep -E '^(X|Y|WIDTH|HEIGHT)=' | sed 's/^/L/')"
 dx=$(((HX + HWIDTH / 2) - (LX + LWIDTH / 2)))
