@@ -2,17 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <climits>
 
 #include "platform/application.h"
 #include "platform/keys.h"
@@ -39,6 +38,7 @@ class FormWindow : public ControlWidget {
  private:
   TForm* form_;
 };
+
 // Our windows in the order they were last active or asked to be, most recent last.
 std::vector<TForm*> activationOrder;
 

@@ -1,16 +1,16 @@
 #include "platform/helpviewer.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
-#include <QScreen>
-#include <QWindow>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/application.h"
 #include "platform/form.h"
