@@ -50,14 +50,6 @@ bool IsEnterOrEscape(std::uint16_t key) { return key == VK_RETURN || key == VK_E
 
 TFormHs::TFormHs(TComponent* owner) : TForm(owner) {
   CreateLayout();
-  // Alt+H presses Button2, whose caption marks the letter: the platform has no accelerators yet.
-  KeyPreview = true;
-  OnKeyDown = [this](std::uint16_t& key, TShiftState shift) {
-    if (key == 'H' && (shift & ssAlt) && Button2->Visible && Button2->Enabled) {
-      key = 0;
-      Button2->Click();
-    }
-  };
 }
 
 TPanel* TFormHs::NamePanel(int rank) const {

@@ -29,19 +29,19 @@ void TFormLevel::CreateLayout() {
   Image5 = Make<TImage>(Panel1, {.Left = 72, .Top = 128, .Width = 114, .Height = 17, .Visible = false,
                                  .Cursor = ibeam, .Picture = ":/pictures/level_text_level.svg"});
   Edit1 = Make<TEdit>(Panel1, {.Left = 196, .Top = 126, .Width = 23, .Height = 20, .Font = entryFont,
-                               .Color = 0x002E00, .MaxLength = 2});
+                               .Color = 0x002E00, .MaxLength = 2, .AutoSelect = false});
   Label4 = Make<TLabel>(Panel1, {.Left = 96, .Top = 190, .Cursor = ibeam, .Caption = "Rows: (2...20)",
                                  .Font = captionFont, .Color = back, .Transparent = true});
   Image6 = Make<TImage>(Panel1, {.Left = 72, .Top = 192, .Width = 115, .Height = 17, .Cursor = ibeam,
                                  .Picture = ":/pictures/level_text_rows.svg"});
   Edit2 = Make<TEdit>(Panel1, {.Left = 196, .Top = 190, .Width = 23, .Height = 18, .Font = entryFont,
-                               .Color = 0x002E00, .MaxLength = 2});
+                               .Color = 0x002E00, .MaxLength = 2, .AutoSelect = false});
   Label6 = Make<TLabel>(Panel1, {.Left = 112, .Top = 247, .Cursor = ibeam, .Caption = "Columns: (2,4,6 or 8)",
                                  .Font = captionFont, .Color = back, .Transparent = true});
   Image7 = Make<TImage>(Panel1, {.Left = 72, .Top = 248, .Width = 176, .Height = 18, .Cursor = ibeam,
                                  .Picture = ":/pictures/level_text_columns.svg"});
   Edit3 = Make<TEdit>(Panel1, {.Left = 260, .Top = 247, .Width = 23, .Height = 18, .Font = entryFont,
-                               .Color = 0x002E00, .MaxLength = 2});
+                               .Color = 0x002E00, .MaxLength = 2, .AutoSelect = false});
 
   Imagecomputerspeler1 = Make<TImage>(Panel1, {.Left = 364, .Top = 144, .Width = 150, .Height = 94,
                                                .Cursor = ibeam, .Picture = ":/pictures/level_who1.svg"});
@@ -59,6 +59,13 @@ void TFormLevel::CreateLayout() {
                                      .Kind = TBitBtnKind::bkCancel});
   BitBtn1 = Make<TBitBtn>(Panel1, {.Left = 42, .Top = 264, .Width = 15, .Height = 17, .Caption = "Ok",
                                    .Font = {.Name = "Times New Roman", .Size = 12}, .Kind = TBitBtnKind::bkOK});
+  Edit1->TabOrder = 0;
+  Edit2->TabOrder = 1;
+  Edit3->TabOrder = 2;
+  CancelBtn->TabOrder = 3;
+  BitBtn1->TabOrder = 4;
+  HelpBtn->TabOrder = 5;
+  BitBtn2->TabOrder = 6;
 
   Panel2 = Make<TPanel>(Panel1, {.Left = 104, .Top = 328, .Width = 337, .Height = 57, .Color = back,
                                  .BevelOuter = TBevelCut::bvNone});

@@ -16,14 +16,12 @@ void MakePictureButton(TPanel* panel, int top, const char* name, TImage*& normal
 }  // namespace
 
 void TFormP::CreateLayout() {
-  // KeyPreview lets the form take Alt+1 to Alt+3 for its covered accelerator buttons.
   ApplyInit({.Caption = "Zanbor Menu", .Color = clMaroon, .Font = {.Name = "System", .Size = 10},
-             .BorderIcons = biSystemMenu | biMinimize, .KeyPreview = true, .HasMenu = true});
+             .BorderIcons = biSystemMenu | biMinimize, .HasMenu = true});
   SetClientSize(680, 446);
   Cursor = TCursor::crIBeam;
   OnShow = [this] { FormShow(); };
   OnClose = [this](TCloseAction& action) { FormClose(action); };
-  OnKeyDown = [this](std::uint16_t& key, TShiftState shift) { FormKeyDown(key, shift); };
 
   ImageLevel = Make<TImage>(this, {.Left = 0, .Top = 0, .Width = 632, .Height = 406, .Cursor = TCursor::crIBeam});
   ImageLevel->OnMouseMove = [this](TShiftState s, int x, int y) { ImageLevelMouseMove(s, x, y); };

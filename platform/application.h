@@ -23,6 +23,8 @@ class TApplication : public TComponent {
   std::string Title;
   std::string HelpFile;
   std::string ExeDir;  // folder of the running program
+  // The language of the message boxes' standard buttons: "en", "es", "nl" or "de".
+  std::function<std::string()> ButtonLanguage;
 
   // The first form created becomes the main form.
   void RegisterForm(TForm* f);

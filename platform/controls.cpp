@@ -525,7 +525,8 @@ TButton::TButton(TComponent* owner, TWinControl* parent, const Init& init)
   Caption.SetQuiet(init.Caption);
   TabStop.SetQuiet(init.TabStop);
   ApplyFontInit(font_, init.Font);
-  auto* b = new QPushButton(QString::fromStdString(StripAccelerator(Caption)), parent ? parent->ClientWidget() : nullptr);
+  auto* b = new QPushButton(parent ? parent->ClientWidget() : nullptr);
+  SetButtonCaption(b, Caption);
   b->setFocusPolicy(init.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
   b->setFont(font_.ToQFont());
   ApplyTextColors(b, font_.Color);
@@ -534,7 +535,7 @@ TButton::TButton(TComponent* owner, TWinControl* parent, const Init& init)
   AttachWidget(b);
   TakeStoredHints(init);
   Caption.Bind([this](const std::string&) {
-    if (auto* pb = qobject_cast<QPushButton*>(widget_.data())) pb->setText(QString::fromStdString(StripAccelerator(Caption)));
+    if (auto* pb = qobject_cast<QPushButton*>(widget_.data())) SetButtonCaption(pb, Caption);
   });
   font_.OnChange = [this] {
     if (!widget_) return;

@@ -132,6 +132,8 @@ class TWinControl : public TControl {
   bool Focused() const;
   bool CanFocus() const;
   Prop<bool> TabStop{true};
+  // Place in the parent's focus chain (Tab); -1 keeps the stored order.
+  int TabOrder = -1;
 
   TKeyEvent OnKeyDown, OnKeyUp;
   TKeyPressEvent OnKeyPress;
@@ -201,6 +203,8 @@ class TLabel : public TControl {
   void PaintControl(QPainter& p) override;
   // The text as shown: a '&' marks the next letter as an accelerator; "&&" is a literal '&'.
   std::string DisplayText() const;
+  // The control that the label's accelerator focuses.
+  TWinControl* FocusControl = nullptr;
 
  private:
   void AdjustSize();

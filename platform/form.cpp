@@ -3,12 +3,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
 
 #include "platform/application.h"
 #include "platform/keys.h"
+#include "platform/stdctrls.h"
 #include "platform/widgets.h"
 
 namespace {
@@ -31,6 +38,30 @@ class FormWindow : public ControlWidget {
  private:
   TForm* form_;
 };
+
+// Our windows in the order they were last active or asked to be, most recent last.
+std::vector<TForm*> activationOrder;
+
+void MoveToFront(TForm* f) {
+  activationOrder.erase(std::remove(activationOrder.begin(), activationOrder.end(), f), activationOrder.end());
+  activationOrder.push_back(f);
+}
+
+void Forget(TForm* f) {
+  activationOrder.erase(std::remove(activationOrder.begin(), activationOrder.end(), f), activationOrder.end());
+}
+
+// The most recent shown window other than `except`; an enabled one when there is one.
+TForm* LastActiveShown(const TForm* except) {
+  TForm* disabled = nullptr;
+  for (auto it = activationOrder.rbegin(); it != activationOrder.rend(); ++it) {
+    TForm* f = *it;
+    if (f == except || !f->Showing()) continue;
+    if (f->Enabled) return f;
+    if (!disabled) disabled = f;
+  }
+  return disabled;
+}
 }  // namespace
 
 TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
@@ -59,10 +90,15 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
   font_.OnChange = [this] {
     if (widget_) widget_->setFont(font_.ToQFont());
   };
+  const bool isMain = Application && !Application->MainForm;
   if (Application) Application->RegisterForm(this);
+  // The other windows are dialogs owned by the main window (the desktop keeps them above it and
+  // knows where the activation goes back to); X records the owner only for dialog windows.
+  if (!isMain && Application) w->setWindowFlag(Qt::Dialog, true);
 }
 
 TForm::~TForm() {
+  Forget(this);
   DestroyComponents();
   if (auto* w = dynamic_cast<FormWindow*>(widget_.data())) w->detachForm();
   if (auto* c = dynamic_cast<ControlWidget*>(client_.data())) c->detach();
@@ -128,6 +164,9 @@ QWidget* TForm::ClientWidget() const { return client_; }
 
 void TForm::SetMenuBar(QWidget* bar) {
   menuBar_ = bar;
+  // The menu bar watches its window's keys; our filter comes first, so a disabled window's menu
+  // bar sees none.
+  if (widget_ && bridge_) widget_->installEventFilter(bridge_);
   HasMenu = bar != nullptr;
   ApplyGeometry();
 }
@@ -141,15 +180,35 @@ void TForm::PaintControl(QPainter& p) {
 void TForm::ApplyVisible() {
   if (!widget_) return;
   if (Visible) {
+    TForm* main = Application ? Application->MainForm : nullptr;
+    if (main && main != this && main->Widget()) {
+      main->Widget()->winId();
+      widget_->winId();
+      if (widget_->windowHandle() && main->Widget()->windowHandle())
+        widget_->windowHandle()->setTransientParent(main->Widget()->windowHandle());
+    }
+    ApplyTabOrder();
     // A window that is shown comes to the front, as on the old system; X keeps a mapped-again
     // window at its old place in the stack.
     widget_->show();
     widget_->raise();
     HandleShown();
   } else {
+    // The window that had the activation hands it back (also without a window manager, where X
+    // would leave no window active).
+    const bool hadActivation =
+        widget_->isActiveWindow() || (!activationOrder.empty() && activationOrder.back() == this);
     widget_->hide();
+    Forget(this);
     HandleHidden();
+    if (hadActivation) RestoreActivation();
   }
+}
+
+TForm* TForm::LastActive() { return LastActiveShown(nullptr); }
+
+void TForm::RestoreActivation() {
+  if (TForm* f = LastActiveShown(nullptr)) f->RequestActivation();
 }
 
 void TForm::ApplyEnabled() {
@@ -195,6 +254,8 @@ int lastActivationRequest = 0;
 void TForm::RequestActivation() {
   if (!widget_) return;
   activationRequest_ = ++lastActivationRequest;
+  activationRequestTime_ = std::chrono::steady_clock::now();
+  MoveToFront(this);
   widget_->activateWindow();
 }
 
@@ -234,11 +295,22 @@ void TForm::HandleActivation(bool active) {
   if (!active && Showing()) {
     QWidget* now = QApplication::activeWindow();
     auto* other = now ? dynamic_cast<TForm*>(ControlOf(now)) : nullptr;
-    if (other && other != this && other->activationRequest_ < activationRequest_) {
+    // Only shortly after the request: later the person or the window manager chose the other window.
+    const bool recent = std::chrono::steady_clock::now() - activationRequestTime_ < std::chrono::milliseconds(700);
+    if (other && other != this && other->activationRequest_ < activationRequest_ && recent) {
       widget_->activateWindow();
       return;
     }
   }
+  // A disabled window takes no activation: a click on it or a window manager's choice passes it to
+  // the window of ours that had it last.
+  if (active && !Enabled) {
+    if (TForm* other = LastActiveShown(this); other && other->Enabled) {
+      other->RequestActivation();
+      return;
+    }
+  }
+  if (active) MoveToFront(this);
   active_ = active;
   const TNotifyEvent& handler = active ? OnActivate : OnDeactivate;
   if (handler) handler();
@@ -286,6 +358,89 @@ bool TForm::DispatchDialogKey(std::uint16_t key, TWinControl* focused) {
       b->Click();
       return true;
     }
+  }
+  return false;
+}
+
+bool TForm::DispatchAccelerator(char letter, bool dryRun) {
+  if (letter == 0 || !Enabled || !widget_) return false;
+  auto usable = [this](TControl* c) {
+    return c->Widget() && c->Widget()->isVisibleTo(widget_) && c->Widget()->isEnabled();
+  };
+  std::function<bool(TWinControl*)> walk = [&](TWinControl* parent) {
+    for (TControl* c : parent->Controls()) {
+      if (!usable(c)) continue;
+      if (auto* b = dynamic_cast<TButton*>(c); b && AcceleratorOf(b->Caption) == letter) {
+        if (!dryRun) b->Click();
+        return true;
+      }
+      if (auto* r = dynamic_cast<TRadioButton*>(c); r && AcceleratorOf(r->Caption) == letter) {
+        if (!dryRun) {
+          r->SetFocus();
+          r->Checked = true;
+        }
+        return true;
+      }
+      if (auto* sb = dynamic_cast<TSpeedButton*>(c); sb && AcceleratorOf(sb->Caption) == letter) {
+        if (!dryRun) sb->Click();
+        return true;
+      }
+      if (auto* l = dynamic_cast<TLabel*>(c);
+          l && l->FocusControl && AcceleratorOf(l->Caption) == letter && l->FocusControl->CanFocus()) {
+        if (!dryRun) l->FocusControl->SetFocus();
+        return true;
+      }
+      if (auto* w = dynamic_cast<TWinControl*>(c); w && walk(w)) return true;
+    }
+    return false;
+  };
+  return walk(this);
+}
+
+void TForm::ApplyTabOrder() {
+  std::vector<QWidget*> chain;
+  std::function<void(TWinControl*)> walk = [&](TWinControl* parent) {
+    std::vector<std::pair<int, TWinControl*>> kids;
+    for (TControl* c : parent->Controls())
+      if (auto* w = dynamic_cast<TWinControl*>(c))
+        kids.emplace_back(w->TabOrder >= 0 ? w->TabOrder : static_cast<int>(kids.size()), w);
+    std::stable_sort(kids.begin(), kids.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, kid] : kids) {
+      if (kid->Widget() && (kid->Widget()->focusPolicy() & Qt::TabFocus)) chain.push_back(kid->Widget());
+      walk(kid);
+    }
+  };
+  walk(this);
+  for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm::NoteKeyDown(unsigned keyId) {
+  if (std::find(keysDown_.begin(), keysDown_.end(), keyId) == keysDown_.end()) keysDown_.push_back(keyId);
+}
+
+bool TForm::TakeKeyUp(unsigned keyId) {
+  auto it = std::find(keysDown_.begin(), keysDown_.end(), keyId);
+  if (it == keysDown_.end()) return false;
+  keysDown_.erase(it);
+  return true;
+}
+
+bool TForm::OpenMenuBar() {
+  auto* bar = qobject_cast<QMenuBar*>(menuBar_.data());
+  if (!bar || !bar->isVisible() || !Enabled || !widget_) return false;
+  // The first item is highlighted, its menu still closed; arrows move through the bar and its menus,
+  // Enter or Down opens or chooses, Escape goes back a level and then leaves the bar. Qt's menu bar
+  // enters that state when Escape closes the menu it opened.
+  for (QAction* a : bar->actions()) {
+    if (!a->isVisible() || !a->isEnabled()) continue;
+    bar->setActiveAction(a);
+    if (QMenu* menu = a->menu(); menu && menu->isVisible()) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(menu, &escape);
+    } else {
+      bar->setFocus(Qt::MenuBarFocusReason);
+    }
+    return true;
   }
   return false;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Top-level windows. Left/Top/Width/Height are the outer bounds: the client area plus fixed frame
 // metrics of our own, so a layout comes out the same under every window manager and offscreen.
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 
@@ -96,6 +98,25 @@ class TForm : public TWinControl {
   // Asks the window system to make this window the active one.
   void RequestActivation();
   void HandleHidden();
+  // Gives the activation to the window that had it last of those still shown, an enabled one
+  // first (a closed message box or help window hands it back this way).
+  static void RestoreActivation();
+  // The window of ours that was active last and is still shown (an enabled one first), or nullptr.
+  static TForm* LastActive();
+
+  // Alt+letter: the first visible, enabled control in stored order whose caption marks that letter
+  // with '&' is pressed (buttons), checked (radio buttons) or focused (a label's focus control).
+  // With dryRun nothing happens; the result says whether one would.
+  bool DispatchAccelerator(char letter, bool dryRun = false);
+  // F10 or a lone Alt: the menu bar takes the keyboard (arrows, Enter and Escape move in it and
+  // close it); false without one.
+  bool OpenMenuBar();
+  // The focus chain by each parent's TabOrder; controls without one keep their stored order.
+  void ApplyTabOrder();
+  // A key's release acts only in the window that saw its press: the bridge notes presses by key
+  // identity and asks before delivering a release.
+  void NoteKeyDown(unsigned keyId);
+  bool TakeKeyUp(unsigned keyId);
 
  protected:
   void ApplyGeometry() override;
@@ -107,6 +128,8 @@ class TForm : public TWinControl {
   bool shownFired_ = false;
   bool active_ = false;
   int activationRequest_ = 0;  // the order in which windows asked to be active
+  std::chrono::steady_clock::time_point activationRequestTime_{};
+  std::vector<unsigned> keysDown_;
   QPointer<QWidget> client_;
   QPointer<QObject> clientBridge_;
   QPointer<QWidget> menuBar_;

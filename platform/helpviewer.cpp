@@ -3,10 +3,63 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/form.h"
+
+namespace {
+// Escape closes the help window; the window that asked for it gets the activation back.
+class HelpWindow : public QWidget {
+ public:
+  HelpWindow() : QWidget(nullptr, Qt::Dialog) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(e);
+  }
+  void setVisible(bool visible) override {
+    const bool wasActive = isActiveWindow();  // Qt forgets it while hiding
+    QWidget::setVisible(visible);
+    if (!visible && wasActive) TForm::RestoreActivation();
+  }
+};
+
+// Over the window that asked, kept on the screen; owned by the main window.
+void PlaceOverAsker(QWidget* window) {
+  TForm* main = Application ? Application->MainForm : nullptr;
+  if (main && main->Widget() && main->Showing()) {
+    main->Widget()->winId();
+    window->winId();
+    if (window->windowHandle() && main->Widget()->windowHandle())
+      window->windowHandle()->setTransientParent(main->Widget()->windowHandle());
+  }
+  TForm* asker = TForm::LastActive();
+  if (!asker || !asker->Widget()) return;
+  const QRect over = asker->Widget()->frameGeometry();
+  QRect r(QPoint(0, 0), window->frameGeometry().size());
+  r.moveCenter(over.center());
+  if (QScreen* screen = asker->Widget()->screen()) {
+    const QRect area = screen->availableGeometry();
+    r.moveRight(std::min(r.right(), area.right()));
+    r.moveBottom(std::min(r.bottom(), area.bottom()));
+    r.moveLeft(std::max(r.left(), area.left()));
+    r.moveTop(std::max(r.top(), area.top()));
+  }
+  window->move(r.topLeft());
+}
+}  // namespace
 
 QtHelpViewer::~QtHelpViewer() {
   // After the application object is gone a widget can no longer be deleted safely;
@@ -15,7 +68,7 @@ QtHelpViewer::~QtHelpViewer() {
 }
 
 void QtHelpViewer::BuildWindow() {
-  auto* window = new QWidget(nullptr, Qt::Window);
+  auto* window = new HelpWindow();
   // An open help window must not keep the program running once the game's windows are closed.
   window->setAttribute(Qt::WA_QuitOnClose, false);
   window->setWindowTitle(QStringLiteral("Zanbor"));
@@ -33,7 +86,8 @@ void QtHelpViewer::BuildWindow() {
 
 bool QtHelpViewer::ShowHelp(const std::string& file, int context) {
   const QFileInfo info(QString::fromStdString(file));
-  bool readable = info.isFile();
+  // An empty file is no help either: the same note as for a missing one.
+  bool readable = info.isFile() && info.size() > 0;
   if (readable) {
     QFile probe(info.absoluteFilePath());
     readable = probe.open(QIODevice::ReadOnly);
@@ -44,14 +98,17 @@ bool QtHelpViewer::ShowHelp(const std::string& file, int context) {
     browser_->setHtml(QStringLiteral("<p>The help file <b>%1</b> cannot be opened.</p>")
                           .arg(QString::fromStdString(file).toHtmlEscaped()));
     window_->setWindowTitle(QStringLiteral("Zanbor"));
+    if (!window_->isVisible()) PlaceOverAsker(window_);
     window_->show();
     window_->raise();
+    window_->activateWindow();
     return false;
   }
   const QString path = info.absoluteFilePath();
 
   // Shown before loading, so that the browser has its size when it scrolls to the anchor.
   window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+  if (!window_->isVisible()) PlaceOverAsker(window_);
   window_->show();
 
   const QString anchor = QStringLiteral("context-%1").arg(context);

@@ -5,7 +5,10 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
+#include <QWindow>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -16,6 +19,8 @@
 
 #include <QTextBrowser>
 
+#include "platform/application.h"
+#include "platform/form.h"
 #include "platform/helpviewer.h"
 
 namespace {
@@ -80,9 +85,50 @@ class AlsaTones : public IToneSink {
   bool tried_ = false;
 };
 
+// The standard buttons speak the game's language through Qt's own translations.
+void ApplyButtonLanguage() {
+  static QTranslator* current = nullptr;
+  static std::string loaded = "en";
+  const std::string lang = Application && Application->ButtonLanguage ? Application->ButtonLanguage() : "en";
+  if (lang == loaded) return;
+  loaded = lang;
+  if (current) {
+    QCoreApplication::removeTranslator(current);
+    delete current;
+    current = nullptr;
+  }
+  if (lang == "en") return;
+  auto* t = new QTranslator();
+  if (t->load(QStringLiteral("qtbase_") + QString::fromStdString(lang), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(t);
+    current = t;
+  } else {
+    delete t;
+  }
+}
+
+// A message box belongs to the main window, takes the activation (also without a window manager)
+// and hands it back when it closes.
+int RunBox(QMessageBox& box) {
+  TForm* main = Application ? Application->MainForm : nullptr;
+  if (main && main->Widget() && main->Showing()) {
+    box.winId();
+    if (box.windowHandle() && main->Widget()->windowHandle())
+      box.windowHandle()->setTransientParent(main->Widget()->windowHandle());
+  }
+  QTimer::singleShot(0, &box, [&box] {
+    box.raise();
+    box.activateWindow();
+  });
+  const int chosen = box.exec();
+  TForm::RestoreActivation();
+  return chosen;
+}
+
 class QtDialogs : public IDialogs {
  public:
   int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int) override {
+    ApplyButtonLanguage();
     QMessageBox box;
     box.setWindowTitle(QCoreApplication::applicationName());
     box.setText(QString::fromStdString(text));
@@ -107,12 +153,13 @@ class QtDialogs : public IDialogs {
       if (buttons & m.bit) qb |= m.qt;
     if (!qb) qb = QMessageBox::Ok;
     box.setStandardButtons(qb);
-    const int chosen = box.exec();
+    const int chosen = RunBox(box);
     for (const Map& m : map)
       if (chosen == m.qt) return m.result;
     return (buttons & mbCancel) ? mrCancel : mrNo;
   }
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    ApplyButtonLanguage();
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(caption));
     box.setText(QString::fromStdString(text));
@@ -129,7 +176,7 @@ class QtDialogs : public IDialogs {
       case 3: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
       default: box.setStandardButtons(QMessageBox::Ok); break;
     }
-    switch (box.exec()) {
+    switch (RunBox(box)) {
       case QMessageBox::Ok: return 1;
       case QMessageBox::Cancel: return 2;
       case QMessageBox::Yes: return 6;

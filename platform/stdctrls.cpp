@@ -6,12 +6,56 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QRadioButton>
 
 #include "platform/form.h"
 #include "platform/widgets.h"
 
 namespace {
+// An edit stored without auto-select keeps its caret when the focus comes by Tab.
+class EditWidget : public QLineEdit {
+ public:
+  EditWidget(const QString& text, QWidget* parent, bool autoSelect) : QLineEdit(text, parent), autoSelect_(autoSelect) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    const int caret = cursorPosition();
+    QLineEdit::focusInEvent(e);
+    if (!autoSelect_ && hasSelectedText()) {
+      deselect();
+      setCursorPosition(caret);
+    }
+  }
+
+ private:
+  bool autoSelect_;
+};
+
+// The menu bar takes the keyboard on a lone Alt (and F10, through the form), as on the desktop.
+class MenuBarStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation || hint == SH_UnderlineShortcut) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+  // The item the keyboard is on is highlighted also while its menu is closed.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && (option->state & State_Selected)) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem selected(*item);
+        selected.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &selected, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
 QString CaptionText(const std::string& s) { return QString::fromStdString(s); }
 
 
@@ -35,7 +79,7 @@ TEdit::TEdit(TComponent* owner, TWinControl* parent, const Init& init) : TWinCon
   Text.SetQuiet(init.Text);
   Color.SetQuiet(init.Color);
   ApplyFontInit(font_, init.Font);
-  auto* e = new QLineEdit(QString::fromStdString(init.Text), parent ? parent->ClientWidget() : nullptr);
+  auto* e = new EditWidget(QString::fromStdString(init.Text), parent ? parent->ClientWidget() : nullptr, init.AutoSelect);
   e->setFont(font_.ToQFont());
   e->setReadOnly(init.ReadOnly);
   e->setFrame(!init.BorderNone);
@@ -117,7 +161,8 @@ TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const Init& i
   Caption.SetQuiet(init.Caption);
   Checked.SetQuiet(init.Checked);
   ApplyFontInit(font_, init.Font);
-  auto* r = new QRadioButton(CaptionText(init.Caption), parent ? parent->ClientWidget() : nullptr);
+  auto* r = new QRadioButton(parent ? parent->ClientWidget() : nullptr);
+  SetButtonCaption(r, init.Caption);
   r->setFont(font_.ToQFont());
   ApplyTextColors(r, font_.Color);
   r->setChecked(init.Checked);
@@ -139,7 +184,7 @@ TRadioButton::TRadioButton(TComponent* owner, TWinControl* parent, const Init& i
   TakeStoredHints(init);
   ApplyEnabled();
   Caption.Bind([this](const std::string&) {
-    if (auto* rb = qobject_cast<QRadioButton*>(widget_.data())) rb->setText(CaptionText(Caption));
+    if (auto* rb = qobject_cast<QRadioButton*>(widget_.data())) SetButtonCaption(rb, Caption);
   });
   Checked.Bind([this](const bool& old) {
     auto* rb = qobject_cast<QRadioButton*>(widget_.data());
@@ -246,6 +291,9 @@ void TSpeedButton::PaintControl(QPainter& p) {
 TMainMenu::TMainMenu(TForm* form) : TComponent(form), form_(form) {
   auto* bar = new QMenuBar(form ? form->Widget() : nullptr);
   bar->setNativeMenuBar(false);
+  auto* style = new MenuBarStyle();
+  style->setParent(bar);
+  bar->setStyle(style);
   // The menu row keeps the system's menu font, whatever font the form's controls use.
   const TFont menuFont;
   bar->setFont(menuFont.ToQFont());

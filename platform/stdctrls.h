@@ -20,6 +20,7 @@ class TEdit : public TWinControl {
     bool ReadOnly = false;
     bool TabStop = true;
     bool BorderNone = false;
+    bool AutoSelect = true;  // the whole text is selected when the focus comes by Tab
   };
   TEdit(TComponent* owner, TWinControl* parent, const Init& init);
 

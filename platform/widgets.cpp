@@ -1,5 +1,6 @@
 #include "platform/widgets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -52,6 +53,28 @@ std::string StripAccelerator(const std::string& s) {
 }
 
 namespace {
+// Where the accelerator letter of a caption stands in its shown text, with its length in bytes;
+// {npos, 0} when it has none.
+std::pair<size_t, size_t> AcceleratorSpan(const std::string& s) {
+  size_t shown = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '&') {
+      ++shown;
+      continue;
+    }
+    if (i + 1 >= s.size()) break;
+    if (s[i + 1] == '&') {
+      ++i;
+      ++shown;
+      continue;
+    }
+    size_t n = 1;
+    while (i + 1 + n < s.size() && (static_cast<unsigned char>(s[i + 1 + n]) & 0xC0) == 0x80) ++n;
+    return {shown, n};
+  }
+  return {std::string::npos, 0};
+}
+
 // Word-wrapped text keeps its line breaks; other control characters show nothing.
 QString WrappedText(const std::string& s) {
   std::string out, line;
@@ -94,6 +117,7 @@ class EtchedDisabledText : public QProxyStyle {
 void DrawCaption(QPainter& p, const TFont& font, const QRect& r, TAlignment align, bool vcenter, bool wrap,
                  bool enabled, const std::string& caption) {
   const std::string text = StripAccelerator(caption);
+  const auto accel = AcceleratorSpan(caption);
   p.save();
   p.setClipRect(r);
   p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -105,7 +129,7 @@ void DrawCaption(QPainter& p, const TFont& font, const QRect& r, TAlignment alig
                : align == TAlignment::taRightJustify ? Qt::AlignRight
                                                      : Qt::AlignHCenter;
       p.setFont(font.ToQFont());
-      p.drawText(r.translated(dx, dy), flags, WrappedText(text));
+      p.drawText(r.translated(dx, dy), flags | Qt::TextShowMnemonic, WrappedText(caption));
       return;
     }
     const int w = font.MeasureWidth(text);
@@ -114,6 +138,12 @@ void DrawCaption(QPainter& p, const TFont& font, const QRect& r, TAlignment alig
     if (align == TAlignment::taCenter) x = r.left() + (r.width() - w) / 2;
     const int y = vcenter ? r.top() + (r.height() - font.Metrics().height()) / 2 : r.top();
     font.DrawText(p, x + dx, y + dy, text);
+    if (accel.second) {
+      const int ax = x + font.MeasureWidth(text.substr(0, accel.first));
+      const int aw = font.MeasureWidth(text.substr(accel.first, accel.second));
+      const int uy = y + font.Metrics().ascent() + font.Metrics().underlinePos();
+      p.fillRect(ax + dx, uy + dy, aw, std::max(1, font.Metrics().lineWidth()), QtColor(ink));
+    }
   };
   if (enabled) {
     draw(font.Color, 0, 0);
@@ -144,6 +174,25 @@ void ApplyTextColors(QWidget* w, TColor text) {
   pal.setColor(QPalette::Disabled, QPalette::Light, QtColor(clWhite));
   w->setPalette(pal);
   w->setStyle(ControlStyle());
+char AcceleratorOf(const std::string& s) {
+  for (size_t i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] != '&') continue;
+    if (s[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    const char c = s[i + 1];
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+    return 0;
+  }
+  return 0;
+}
+
+void SetButtonCaption(QAbstractButton* b, const std::string& caption) {
+  b->setText(QString::fromStdString(caption));
+  // The form dispatches the accelerators itself, in stored order, before the menu bar.
+  b->setShortcut(QKeySequence());
 }
 
 QImage RenderSvg(const std::string& resource, int w, int h) {
@@ -184,14 +233,71 @@ void ControlWidget::paintEvent(QPaintEvent*) {
   control_->PaintControl(p);
 }
 
+namespace {
+bool IsInputEvent(QEvent::Type t) {
+  switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+  }
+}
+
+// The physical key: its X key code, or Qt's key where there is none (synthesized events).
+unsigned KeyIdentity(const QKeyEvent* e) {
+  return e->nativeScanCode() != 0 ? e->nativeScanCode() : 0x80000000u | static_cast<unsigned>(e->key());
+}
+
+// A key event travels up from the focused widget through its parents, so several bridges of one
+// window may see it; the decision about a release is taken once, where it arrives first.
+bool ReleaseBelongsHere(TForm* form, QWidget* w, const QKeyEvent* e) {
+  static const QKeyEvent* lastEvent = nullptr;
+  static int lastKey = 0;
+  static quint64 lastTime = 0;
+  static QPointer<QWidget> lastWidget;
+  static bool lastAnswer = false;
+  const bool sameEvent = e == lastEvent && e->key() == lastKey && e->timestamp() == lastTime && lastWidget &&
+                         w != lastWidget && w->isAncestorOf(lastWidget);
+  lastEvent = e;
+  lastKey = e->key();
+  lastTime = e->timestamp();
+  lastWidget = w;
+  if (!sameEvent) lastAnswer = form->TakeKeyUp(KeyIdentity(e));
+  return lastAnswer;
+}
+
+// Alt pressed and released with nothing between opens the menu bar.
+bool loneAlt = false;
+
+bool IsAcceleratorKey(std::uint16_t key, TShiftState shift) {
+  return (shift & ssAlt) && !(shift & ssCtrl) && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'));
+}
+}  // namespace
+
 bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
   if (!control_) return false;
   QWidget* w = qobject_cast<QWidget*>(watched);
   if (!w) return false;
+  // A disabled window takes no input at all: nothing reaches its handlers or its components.
+  if (IsInputEvent(event->type())) {
+    TForm* form = control_->ParentForm();
+    if (form && !form->Enabled) return true;
+  }
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* e = static_cast<QMouseEvent*>(event);
       const QPoint pos = e->position().toPoint();
+      // A press activates its window, as a window manager would; without one X does not. It is the
+      // person's choice, so it is asked for even when the window seems active: a late report of an
+      // earlier activation may be on its way.
+      if (TForm* form = control_->ParentForm()) form->RequestActivation();
+      loneAlt = false;
       MouseCapture::Pressed(w);
       control_->DoMouseDown(ButtonFromQt(e->button()), ShiftFromQt(e->modifiers(), e->buttons()), pos.x(), pos.y());
       return !control_->IsWindowed() || dynamic_cast<TPanel*>(control_) != nullptr;
@@ -213,6 +319,18 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
       control_->DoMouseMove(ShiftFromQt(e->modifiers(), e->buttons()), pos.x(), pos.y());
       return true;  // never passed on to the parent
     }
+    case QEvent::ShortcutOverride: {
+      // A control's accelerator comes before the menu bar's: the key is then delivered as a press.
+      auto* e = static_cast<QKeyEvent*>(event);
+      const std::uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers());
+      if (key != VK_MENU) loneAlt = false;
+      TForm* form = control_->ParentForm();
+      if (form && IsAcceleratorKey(key, ShiftFromQt(e->modifiers())) && form->DispatchAccelerator(static_cast<char>(key), true)) {
+        e->accept();
+        return true;
+      }
+      return false;
+    }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       auto* win = dynamic_cast<TWinControl*>(control_);
@@ -229,8 +347,16 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
       std::uint16_t key = VirtualKeyFromQt(e->key(), e->modifiers());
       const TShiftState shift = ShiftFromQt(e->modifiers());
       TForm* form = win->ParentForm();
+      if (!down && form && !ReleaseBelongsHere(form, w, e)) return true;
+      if (down && form && !e->isAutoRepeat()) form->NoteKeyDown(KeyIdentity(e));
+      if (down && !e->isAutoRepeat()) loneAlt = key == VK_MENU && (shift & (ssShift | ssCtrl)) == 0;
+      if (!down && key == VK_MENU && loneAlt) {
+        loneAlt = false;
+        if (form && form->OpenMenuBar()) return true;
+      }
       if (down) {
         if (key != 0) {
+          const std::uint16_t pressed = key;
           // Enter and Escape without Shift, Ctrl or Alt go to the default and cancel buttons first,
           // unless the control takes every key itself (a memo); then to the form's preview and the
           // control's own handler.
@@ -240,6 +366,15 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
           if (form && form != win && form->KeyPreview) form->DoKeyDown(key, shift);
           if (key != 0) win->DoKeyDown(key, shift);
           if (key == 0) return true;
+          // Then the accelerators; the release of a key taken so acts nowhere.
+          if (form && IsAcceleratorKey(pressed, shift)) {
+            const unsigned id = KeyIdentity(e);
+            if (form->DispatchAccelerator(static_cast<char>(pressed))) {
+              form->TakeKeyUp(id);
+              return true;
+            }
+          }
+          if (key == VK_F10 && (shift & (ssShift | ssCtrl | ssAlt)) == 0 && form && form->OpenMenuBar()) return true;
         }
         const QString text = e->text();
         if (!text.isEmpty() && text[0].unicode() < 256 && text[0].unicode() != 0) {

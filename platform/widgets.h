@@ -45,6 +45,7 @@ class QPainter;
 class QRect;
 class QStyle;
 enum class TAlignment;
+class QAbstractButton;
 
 // Small pieces the components share.
 void ApplyFontInit(TFont& f, const TFontInit& init);
@@ -60,6 +61,11 @@ void DrawCaption(QPainter& p, const TFont& font, const QRect& r, TAlignment alig
 QStyle* ControlStyle();
 // Gives a standard control its font's colour and the disabled look for its text.
 void ApplyTextColors(QWidget* w, TColor text);
+// The accelerator letter of a caption as an upper-case ASCII letter or digit; 0 when it has none.
+char AcceleratorOf(const std::string& s);
+// A push or radio button's caption with its accelerator letter underlined; the form, not Qt, takes
+// the Alt+letter key.
+void SetButtonCaption(QAbstractButton* b, const std::string& caption);
 // Renders an SVG resource at w x h pixels (0: its own size); a null image when it cannot be read.
 QImage RenderSvg(const std::string& resource, int w, int h);
 

@@ -76,15 +76,6 @@ void TFormP::FormClose(TCloseAction& action) {
   }
 }
 
-// The three accelerator buttons never show, so their Alt+digit keys are taken here.
-void TFormP::FormKeyDown(std::uint16_t& key, TShiftState shift) {
-  if ((shift & (ssShift | ssAlt | ssCtrl)) != ssAlt || key < '1' || key > '3') return;
-  TButton* const carriers[] = {Button1, Button2, Button3};
-  TButton* carrier = carriers[key - '1'];
-  key = 0;
-  carrier->Click();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Play.
 

@@ -54,7 +54,6 @@ class TFormP : public TForm {
 
   void FormShow();
   void FormClose(TCloseAction& action);
-  void FormKeyDown(std::uint16_t& key, TShiftState shift);
 
   void CmIzqaClick();
   void CmDeraClick();

@@ -21,6 +21,14 @@ void BindWindowHooks() {
   Handover.ShowHighScores = [] { FormHs->Show(); };
   Handover.EnableMainWindow = [] { FormP->Enabled = true; };
   Handover.ShowHelp = [](int context) { ShowHelpContext(context); };
+  Application->ButtonLanguage = [] {
+    switch (Language) {
+      case 2: return std::string("es");
+      case 3: return std::string("nl");
+      case 5: return std::string("de");
+      default: return std::string("en");
+    }
+  };
   Handover.MainWindowBounds = [] { return WindowBounds{FormP->Left, FormP->Top, FormP->Width, FormP->Height}; };
 }
 

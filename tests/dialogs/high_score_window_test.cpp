@@ -147,7 +147,7 @@ TEST_F(HsWindow, ShownSeveralTimesTakesTheScoreOnceAndOpensTheNameEditor) {
   EXPECT_EQ(FormHs->n8->Caption(), "3");
 }
 
-enum class Step { TypeName, Enter, Escape, ReleaseEnter, ReleaseEscape, OkPicture, TitleClose };
+enum class Step { TypeName, Enter, Escape, ReleaseOfEscapeFromTheBattle, OkPicture, TitleClose };
 
 TEST_F(HsWindow, GuardKeysOkAndCloseFollowTheirRules) {
   constexpr TMsgDlgButtons YesCancel = mbYes | mbCancel, OkCancel = mbOK | mbCancel;
@@ -159,15 +159,17 @@ TEST_F(HsWindow, GuardKeysOkAndCloseFollowTheirRules) {
     bool open;
     const char* stored;  // nullptr: nothing stored
     std::vector<TMsgDlgButtons> asked;
+    Flag guardAfter = 0;
   } cases[] = {
-      {"the guard swallows the release that left the battle", 1, {Step::ReleaseEscape}, {}, true, nullptr, {}},
+      {"the release of the key that left the battle acts nowhere", 1, {Step::ReleaseOfEscapeFromTheBattle}, {},
+       true, nullptr, {}, 1},
       {"the guard swallows a whole Enter press", 1, {Step::Enter}, {}, true, nullptr, {}},
       {"the guard swallows one Enter only", 1, {Step::Enter, Step::Enter}, {mrYes}, false, DefaultHighScoreName,
        {YesCancel}},
       {"Escape with no name asks, Cancel keeps the row", 0, {Step::Escape}, {mrCancel}, true, nullptr, {YesCancel}},
       {"a typed letter clears the guard", 1, {Step::TypeName, Step::Enter}, {}, false, "Ann", {}},
       {"Escape stores a typed name", 0, {Step::TypeName, Step::Escape}, {}, false, "Ann", {}},
-      {"Cancel, then a name", 0, {Step::ReleaseEnter, Step::TypeName, Step::ReleaseEnter}, {mrCancel}, false, "Ann",
+      {"Cancel, then a name", 0, {Step::Enter, Step::TypeName, Step::Enter}, {mrCancel}, false, "Ann",
        {YesCancel}},
       {"OK clears the guard and asks", 1, {Step::OkPicture}, {mrYes}, false, DefaultHighScoreName, {YesCancel}},
       {"OK answered Cancel", 0, {Step::OkPicture}, {mrCancel}, true, nullptr, {YesCancel}},
@@ -192,8 +194,10 @@ TEST_F(HsWindow, GuardKeysOkAndCloseFollowTheirRules) {
         case Step::TypeName: Type(NameEditor(), "Ann"); break;
         case Step::Enter: QTest::keyClick(NameEditor(), Qt::Key_Return); break;
         case Step::Escape: QTest::keyClick(NameEditor(), Qt::Key_Escape); break;
-        case Step::ReleaseEnter: QTest::keyRelease(NameEditor(), Qt::Key_Return); break;
-        case Step::ReleaseEscape: QTest::keyRelease(NameEditor(), Qt::Key_Escape); break;
+        case Step::ReleaseOfEscapeFromTheBattle:
+          // The battle screen saw the press; only its release arrives here.
+          QTest::keyRelease(NameEditor(), Qt::Key_Escape);
+          break;
         case Step::OkPicture: QTest::mouseClick(FormHs->ImageOkUp->Widget(), Qt::LeftButton, {}, QPoint(10, 10)); break;
         case Step::TitleClose: FormHs->HandleCloseRequest(); break;
       }
@@ -204,7 +208,7 @@ TEST_F(HsWindow, GuardKeysOkAndCloseFollowTheirRules) {
       EXPECT_EQ(dialogs.types[k], TMsgDlgType::mtWarning);
       EXPECT_EQ(dialogs.contexts[k], 0);
     }
-    EXPECT_EQ(HsKeyGuard, 0);
+    EXPECT_EQ(HsKeyGuard, c.guardAfter);
     EXPECT_TRUE(FormHs->ImageOkUp->Visible);
     EXPECT_FALSE(FormHs->ImageOkDown->Visible);
     if (c.open) {

@@ -68,7 +68,9 @@ TEST(EndToEnd, EachLanguageFromTheMenuReachesEveryWindow) {
     p.Key(Qt::Key_Escape);
     EXPECT_EQ(p.Dialogs().asked.back(), c.leaveQuestion);
     EXPECT_FALSE(FormM->Visible);
-    EXPECT_FALSE(FormHs->Visible);  // the table, only shown, takes the Escape's release and goes
+    ASSERT_TRUE(FormHs->Visible);  // the Escape's release stays with the battle screen that saw its press
+    p.Key(Qt::Key_Return);         // the table, only shown, goes
+    EXPECT_FALSE(FormHs->Visible);
     EXPECT_TRUE(FormP->Enabled);
 
     p.Dialogs().answers = {mrCancel};

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -125,7 +126,9 @@ TEST_F(HelpViewerTest, RelativePathIsTakenFromTheCurrentDirectory) {
 TEST_F(HelpViewerTest, UnreadableFileIsReportedInTheWindowWithoutWaiting) {
   const struct {
     std::string file;
-  } cases[] = {{dir_.filePath("MISSING.HLP").toStdString()}, {dir_.path().toStdString()}, {""}};
+  } cases[] = {{dir_.filePath("MISSING.HLP").toStdString()}, {dir_.path().toStdString()}, {""},
+               {dir_.filePath("EMPTY.HLP").toStdString()}};
+  WriteFile(dir_.filePath("EMPTY.HLP"), QByteArray());
   for (const auto& c : cases) {
     EXPECT_FALSE(viewer_.ShowHelp(c.file, 0)) << c.file;
     ASSERT_NE(viewer_.Window(), nullptr);
@@ -135,6 +138,14 @@ TEST_F(HelpViewerTest, UnreadableFileIsReportedInTheWindowWithoutWaiting) {
   // A readable file afterwards shows its page again.
   ASSERT_TRUE(viewer_.ShowHelp(path_.toStdString(), 2));
   EXPECT_FALSE(viewer_.Browser()->toPlainText().contains("cannot be opened"));
+}
+
+TEST_F(HelpViewerTest, EscapeClosesTheWindow) {
+  ASSERT_TRUE(viewer_.ShowHelp(path_.toStdString(), 0));
+  QTest::keyClick(viewer_.Browser(), Qt::Key_Escape);
+  EXPECT_FALSE(viewer_.Window()->isVisible());
+  ASSERT_TRUE(viewer_.ShowHelp(path_.toStdString(), 2));  // and it opens again
+  EXPECT_TRUE(viewer_.Window()->isVisible());
 }
 
 TEST(HelpViewerInstance, IsOneViewer) {
