@@ -174,6 +174,8 @@ void ApplyTextColors(QWidget* w, TColor text) {
   pal.setColor(QPalette::Disabled, QPalette::Light, QtColor(clWhite));
   w->setPalette(pal);
   w->setStyle(ControlStyle());
+}
+
 char AcceleratorOf(const std::string& s) {
   for (size_t i = 0; i + 1 < s.size(); ++i) {
     if (s[i] != '&') continue;
