@@ -4,7 +4,7 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev libasound2-dev \
             clang libclang-rt-14-dev
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build build-test bench clean fuzz-smoke
+.PHONY: run test setup build build-test bench clean fuzz-smoke golden
 
 run: build
 	cd build && ./zanbor
@@ -32,6 +32,11 @@ build: setup
 build-test: setup
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANBOR_TESTS=ON -DZANBOR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
+
+# Makes the windows' golden pictures (tests/golden/) anew from the current build, after a deliberate
+# change of how the windows look; review them (git diff) before committing.
+golden: build-test
+	cd build-test && ZANBOR_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen ./tests/test_e2e --gtest_filter='*Golden*'
 
 # A bounded run of the settings fuzz target over its seed corpus; new inputs go to build-fuzz/corpus.
 fuzz-smoke: setup
