@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 
 #include "platform/raster.h"
 
@@ -69,9 +71,37 @@ QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c
 
 TCanvas::TCanvas(QImage* image) : image_(image) {}
 
-void TCanvas::Changed() {
-  if (OnChange) OnChange();
+void TCanvas::Changed(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  if (!OnChange) return;
+  TRect box{0, 0, 0, 0};
+  if (image_) {
+    box = {int(std::max<std::int64_t>(x1, 0)), int(std::max<std::int64_t>(y1, 0)),
+           int(std::min<std::int64_t>(x2, image_->width())), int(std::min<std::int64_t>(y2, image_->height()))};
+    if (box.Left >= box.Right || box.Top >= box.Bottom) box = {0, 0, 0, 0};
+  }
+  OnChange(box);
 }
+
+namespace {
+// The box of a figure through these points, its last row and column included.
+TRect PointsBox(std::initializer_list<TPoint> points) {
+  TRect r{points.begin()->x, points.begin()->y, points.begin()->x, points.begin()->y};
+  for (const TPoint& p : points) {
+    r.Left = std::min(r.Left, p.x);
+    r.Top = std::min(r.Top, p.y);
+    r.Right = std::max(r.Right, p.x);
+    r.Bottom = std::max(r.Bottom, p.y);
+  }
+  auto after = [](int v) { return v == std::numeric_limits<int>::max() ? v : v + 1; };
+  return {r.Left, r.Top, after(r.Right), after(r.Bottom)};
+}
+
+TRect Union(const TRect& a, const TRect& b) {
+  if (a.Left >= a.Right || a.Top >= a.Bottom) return b;
+  if (b.Left >= b.Right || b.Top >= b.Bottom) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+}  // namespace
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Surface s(image_);
@@ -86,14 +116,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     s.Box(x1, y1, x1 + 1, y2, pen);
     s.Box(x2 - 1, y1, x2, y2, pen);
   }
-  Changed();
+  Changed(x1, y1, x2, y2);
 }
 
 void TCanvas::FillRect(const TRect& r) {
   Surface s(image_);
   if (s.Empty()) return;
-  if (brush_.Style() != TBrushStyle::bsClear) s.Box(r.Left, r.Top, r.Right, r.Bottom, ToQRgb(brush_.Color));
-  Changed();
+  if (brush_.Style() == TBrushStyle::bsClear) return Changed(0, 0, 0, 0);
+  s.Box(r.Left, r.Top, r.Right, r.Bottom, ToQRgb(brush_.Color));
+  Changed(r.Left, r.Top, r.Right, r.Bottom);
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& points) {
@@ -111,7 +142,10 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
     for (size_t k = 0; k < points.size(); ++k)
       RasterLine(points[k], points[(k + 1) % points.size()], s.Width(), s.Height(), plot);
   }
-  Changed();
+  if (points.empty()) return Changed(0, 0, 0, 0);
+  TRect box = PointsBox({points[0]});
+  for (const TPoint& p : points) box = Union(box, PointsBox({p}));
+  Changed(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -123,7 +157,8 @@ void TCanvas::LineTo(int x, int y) {
   if (s.Empty()) return;
   const unsigned pen = ToQRgb(pen_.Color);
   RasterLine(from, penPos_, s.Width(), s.Height(), [&](int px, int py) { s.Put(px, py, pen); });
-  Changed();
+  const TRect box = PointsBox({from, penPos_});
+  Changed(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
@@ -135,7 +170,7 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
   Surface s(image_);
   if (s.Empty()) return;
   s.Put(x, y, ToQRgb(c));
-  Changed();
+  Changed(x, y, std::int64_t(x) + 1, std::int64_t(y) + 1);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
@@ -144,7 +179,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   penPos_ = {x + width, y};
   Surface s(image_);
   if (s.Empty()) return;
-  if (brush_.Style() != TBrushStyle::bsClear) s.Box(x, y, x + width, y + TextHeight(text), ToQRgb(brush_.Color));
+  TRect box{x, y, x, y};
+  if (brush_.Style() != TBrushStyle::bsClear) {
+    box = {x, y, x + width, y + TextHeight(text)};
+    s.Box(box.Left, box.Top, box.Right, box.Bottom, ToQRgb(brush_.Color));
+  }
   if (!text.empty()) {
     const QFont f = font_.ToQFont();
     QPainter p(image_);
@@ -152,9 +191,14 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setFont(f);
     p.setPen(QtColor(font_.Color));
-    p.drawText(QPoint(x, y + QFontMetrics(f, image_).ascent()), QString::fromStdString(text));
+    const QFontMetrics m(f, image_);
+    const QString t = QString::fromStdString(text);
+    p.drawText(QPoint(x, y + m.ascent()), t);
+    // The glyphs' ink may reach past the text cell.
+    const QRect ink = m.boundingRect(t).translated(x, y + m.ascent());
+    box = Union(box, {ink.left() - 1, ink.top() - 1, ink.right() + 2, ink.bottom() + 2});
   }
-  Changed();
+  Changed(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 int TCanvas::TextWidth(const std::string& text) const { return TextMeasurer().TextWidth(font_, text); }
@@ -168,5 +212,5 @@ void TCanvas::Draw(int x, int y, const QImage& picture) {
     QPainter p(image_);
     p.drawImage(x, y, picture);
   }
-  Changed();
+  Changed(x, y, std::int64_t(x) + picture.width(), std::int64_t(y) + picture.height());
 }

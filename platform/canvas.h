@@ -7,6 +7,7 @@
 //  - TextOut anchors the text cell's top-left and paints the cell's background in the brush colour
 //    unless the brush is clear. Text is drawn without antialiasing.
 //  - Everything is clipped to the image.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,11 +61,12 @@ class TCanvas {
   // Copies a whole image (a rendered picture) with its top-left at (x, y).
   void Draw(int x, int y, const QImage& picture);
 
-  // Runs after every drawing call, so the owner can repaint.
-  std::function<void()> OnChange;
+  // Runs after every drawing call with the box of pixels it may have changed (right and bottom
+  // exclusive, within the image; empty when nothing could change), so the owner can repaint that box.
+  std::function<void(const TRect& box)> OnChange;
 
  private:
-  void Changed();
+  void Changed(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
   QImage* image_;
   TPen pen_;
   TBrush brush_;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/form.h"
 #include "platform/widgets.h"
@@ -320,7 +321,7 @@ TCanvas* TImage::Canvas() {
   }
   if (!canvas_) {
     canvas_ = std::make_unique<TCanvas>(bitmap_.get());
-    canvas_->OnChange = [this] { Invalidate(); };
+    canvas_->OnChange = [this](const TRect& box) { InvalidateBitmapBox(box); };
   }
   return canvas_.get();
 }
@@ -351,6 +352,25 @@ const QImage* TImage::Bitmap() const {
 }
 
 void TImage::BoundsChanged() {}
+
+// Only the part of the control that shows the changed pixels is painted again.
+void TImage::InvalidateBitmapBox(const TRect& box) {
+  if (!widget_ || !bitmap_ || box.Left >= box.Right || box.Top >= box.Bottom) return;
+  const int bw = bitmap_->width(), bh = bitmap_->height();
+  QRect r;
+  if (Stretch) {
+    if (bw <= 0 || bh <= 0) return;
+    // A stretched pixel covers parts of the control's pixels on both sides: one more each way.
+    auto from = [](int v, int size, int full) { return int(std::int64_t(v) * size / full) - 1; };
+    auto to = [](int v, int size, int full) { return int((std::int64_t(v) * size + full - 1) / full) + 1; };
+    const int w = Width, h = Height;
+    r = QRect(QPoint(from(box.Left, w, bw), from(box.Top, h, bh)), QPoint(to(box.Right, w, bw), to(box.Bottom, h, bh)));
+  } else {
+    const QPoint origin = Center ? QPoint((Width - bw) / 2, (Height - bh) / 2) : QPoint(0, 0);
+    r = QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top).translated(origin);
+  }
+  widget_->update(r);
+}
 
 void TImage::PaintControl(QPainter& p) {
   RenderPending();

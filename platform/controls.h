@@ -242,6 +242,7 @@ class TImage : public TControl {
     int width, height;
   };
   void RenderPending() const;
+  void InvalidateBitmapBox(const TRect& box);
   mutable std::unique_ptr<PendingPicture> pending_;
   mutable std::unique_ptr<QImage> bitmap_;
   std::unique_ptr<TCanvas> canvas_;
