@@ -9,6 +9,12 @@
 
 #include "platform/raster.h"
 
+TRect UnionBox(const TRect& a, const TRect& b) {
+  if (a.Left >= a.Right || a.Top >= a.Bottom) return b;
+  if (b.Left >= b.Right || b.Top >= b.Bottom) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
 unsigned ToQRgb(TColor c) {
   return 0xFF000000u | (unsigned(GetRValue(c)) << 16) | (unsigned(GetGValue(c)) << 8) | unsigned(GetBValue(c));
 }
@@ -69,9 +75,15 @@ class Surface {
 QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 }  // namespace
 
-TCanvas::TCanvas(QImage* image) : image_(image) {}
 
 void TCanvas::Changed(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  if (drawn_ && x1 < x2 && y1 < y2) {
+    // Unclipped: a kept drawing may be copied where its spill would not be clipped away.
+    auto clamp = [](std::int64_t v) {
+      return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    *drawn_ = UnionBox(*drawn_, {clamp(x1), clamp(y1), clamp(x2), clamp(y2)});
+  }
   if (!OnChange) return;
   TRect box{0, 0, 0, 0};
   if (image_) {
@@ -79,7 +91,7 @@ void TCanvas::Changed(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::in
            int(std::min<std::int64_t>(x2, image_->width())), int(std::min<std::int64_t>(y2, image_->height()))};
     if (box.Left >= box.Right || box.Top >= box.Bottom) box = {0, 0, 0, 0};
   }
-  OnChange(box);
+  if (OnChange) OnChange(box);
 }
 
 namespace {
@@ -96,11 +108,6 @@ TRect PointsBox(std::initializer_list<TPoint> points) {
   return {r.Left, r.Top, after(r.Right), after(r.Bottom)};
 }
 
-TRect Union(const TRect& a, const TRect& b) {
-  if (a.Left >= a.Right || a.Top >= a.Bottom) return b;
-  if (b.Left >= b.Right || b.Top >= b.Bottom) return a;
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
 }  // namespace
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -144,15 +151,19 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
   }
   if (points.empty()) return Changed(0, 0, 0, 0);
   TRect box = PointsBox({points[0]});
-  for (const TPoint& p : points) box = Union(box, PointsBox({p}));
+  for (const TPoint& p : points) box = UnionBox(box, PointsBox({p}));
   Changed(box.Left, box.Top, box.Right, box.Bottom);
 }
 
-void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+void TCanvas::MoveTo(int x, int y) {
+  penPos_ = {x, y};
+  ++penMoves_;
+}
 
 void TCanvas::LineTo(int x, int y) {
   const TPoint from = penPos_;
   penPos_ = {x, y};
+  ++penMoves_;
   Surface s(image_);
   if (s.Empty()) return;
   const unsigned pen = ToQRgb(pen_.Color);
@@ -177,6 +188,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   const int width = TextWidth(text);
   // The pen ends up after the text, as the class library leaves it.
   penPos_ = {x + width, y};
+  ++penMoves_;
   Surface s(image_);
   if (s.Empty()) return;
   TRect box{x, y, x, y};
@@ -196,7 +208,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     p.drawText(QPoint(x, y + m.ascent()), t);
     // The glyphs' ink may reach past the text cell.
     const QRect ink = m.boundingRect(t).translated(x, y + m.ascent());
-    box = Union(box, {ink.left() - 1, ink.top() - 1, ink.right() + 2, ink.bottom() + 2});
+    box = UnionBox(box, {ink.left() - 1, ink.top() - 1, ink.right() + 2, ink.bottom() + 2});
   }
   Changed(box.Left, box.Top, box.Right, box.Bottom);
 }
