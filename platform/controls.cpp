@@ -211,7 +211,17 @@ void TWinControl::BoundsChanged() {
 
 void TWinControl::AddChild(TControl* c) {
   controls_.push_back(c);
-  Restack();
+  // Graphic controls lie below windowed ones, stored order within each kind: a new windowed control
+  // goes on top, a new graphic one just below the lowest windowed one. The others stay where they are.
+  QWidget* w = c->Widget();
+  if (!w) return;
+  if (!c->IsWindowed())
+    for (TControl* other : controls_)
+      if (other->IsWindowed() && other->Widget()) {
+        w->stackUnder(other->Widget());
+        return;
+      }
+  w->raise();
 }
 
 void TWinControl::RemoveChild(TControl* c) { controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end()); }
@@ -332,6 +342,14 @@ void TImage::LoadPicture(const std::string& resource, int width, int height) {
   if (!QFile::exists(QString::fromStdString(resource))) return;  // a missing picture leaves the image as it is
   pending_ = std::make_unique<PendingPicture>(PendingPicture{resource, width, height});
   if (canvas_) RenderPending();  // the canvas draws on the picture from now on
+  Invalidate();
+}
+
+void TImage::FillPicture(int width, int height, TColor colour) {
+  pending_.reset();
+  bitmap_ = std::make_unique<QImage>(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+  bitmap_->fill(ToQRgb(colour));
+  if (canvas_) canvas_->SetImage(bitmap_.get());
   Invalidate();
 }
 
