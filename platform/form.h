@@ -95,6 +95,10 @@ class TForm : public TWinControl {
   void HandleActivation(bool active);  // the window gained or lost the activation
   // Asks the window system to make this window the active one.
   void RequestActivation();
+  // Runs `action` once, as soon as the window's first paint is done: for work its first frame does
+  // not need.
+  void AfterFirstPaint(std::function<void()> action);
+  void HandlePainted();
   void HandleHidden();
 
  protected:
@@ -110,4 +114,5 @@ class TForm : public TWinControl {
   QPointer<QWidget> client_;
   QPointer<QObject> clientBridge_;
   QPointer<QWidget> menuBar_;
+  std::function<void()> afterFirstPaint_;
 };

@@ -8,6 +8,7 @@
 #include "shell/helpstep.h"
 #include "shell/mainlayout.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 #include "shell/unitp_texts.h"
 
 TFormP* FormP = nullptr;
@@ -22,11 +23,19 @@ void ShowPressed(TImage* normal, TImage* pressed, bool isPressed) {
   pressed->Visible = isPressed;
 }
 
+void ShowOptionsForm() {
+  CreateLaterForms();
+  FormOptions->Show();
+}
+
 }  // namespace
 
 TFormP::TFormP(TComponent* owner) : TForm(owner) { CreateLayout(); }
 
-void ShowLevelForm() { FormLevel->Show(); }
+void ShowLevelForm() {
+  CreateLaterForms();
+  FormLevel->Show();
+}
 
 void ApplyMenuLanguage() {
   const TMenuTexts* t = MenuTextsFor(Language);
@@ -98,6 +107,7 @@ void TFormP::FormKeyDown(std::uint16_t& key, TShiftState shift) {
 
 void TFormP::PlayCommand(int mode) {
   GameMode = mode;
+  CreateLaterForms();
   if (const char* caption = LevelDialogCaption(::Language, mode)) FormLevel->Caption = caption;
   ShowLevelForm();
 }
@@ -117,17 +127,18 @@ void TFormP::SpeedButtonInfoClick() { ShowHelpContext(MainMenuHelpContext); }
 void TFormP::Info1Click() { ShowHelpContext(MainMenuHelpContext); }
 
 void TFormP::botonouClick() {
-  FormOptions->Show();
+  ShowOptionsForm();
   ShowPressed(botonou, botonod, false);
 }
-void TFormP::SpeedButtonOptionsClick() { FormOptions->Show(); }
-void TFormP::KeyClick() { FormOptions->Show(); }
+void TFormP::SpeedButtonOptionsClick() { ShowOptionsForm(); }
+void TFormP::KeyClick() { ShowOptionsForm(); }
 
 // With no score handed over the window only shows the table.
 void TFormP::ShowHighScoreTable() {
   HsKeyGuard = 1;
   HsScoreCopy = 0;
   FinalScore = 0;
+  CreateLaterForms();
   FormHs->Show();
 }
 

@@ -318,3 +318,19 @@ TEST_F(ControlsTest, DrawingRepaintsItsBoxThroughTheStretch) {
     delete image;
   }
 }
+
+// Work for after the first frame runs once the window has been painted, once only, and not at all
+// for a window that never shows.
+TEST_F(ControlsTest, AfterFirstPaintRunsOnceWhenTheFirstFrameIsDone) {
+  int runs = 0;
+  form->AfterFirstPaint([&] { ++runs; });
+  Application->ProcessMessages();
+  EXPECT_EQ(runs, 0);
+  form->Show();
+  for (int i = 0; i < 3 && runs == 0; ++i) Application->ProcessMessages();
+  EXPECT_EQ(runs, 1);
+  form->Widget()->repaint();
+  Application->ProcessMessages();
+  EXPECT_EQ(runs, 1);
+  form->Hide();
+}

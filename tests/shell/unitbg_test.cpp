@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/uniths.h"
+#include "dialogs/unitl.h"
 #include "dialogs/unitopt.h"
 #include "platform/application.h"
 #include "shell/links.h"
@@ -55,7 +57,12 @@ class WelcomeTest : public ::testing::Test {
     SoundSwitchable = 1;
   }
   void TearDown() override {
+    // The sound switch builds the windows that come after this screen when they do not exist yet.
+    delete FormHs;
+    delete FormLevel;
     delete FormOptions;
+    FormHs = nullptr;
+    FormLevel = nullptr;
     FormOptions = nullptr;
     Discard();
     WelcomeLayoutHook = nullptr;
