@@ -4,13 +4,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 
 #include "platform/capture.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/keys.h"
+#include "platform/svgrender.h"
 
 namespace {
 const char* const kControlProperty = "zanborControl";
@@ -49,17 +49,16 @@ std::string StripAccelerator(const std::string& s) {
 }
 
 QImage RenderSvg(const std::string& resource, int w, int h) {
-  QSvgRenderer svg(QString::fromStdString(resource));
-  if (!svg.isValid()) return {};
-  if (w <= 0 || h <= 0) {
-    w = svg.defaultSize().width();
-    h = svg.defaultSize().height();
+  const QString source = QString::fromStdString(resource);
+  // The build renders every picture at its own size; a picture asked for at that size comes from there.
+  const QString prefix = QStringLiteral(":/pictures/"), suffix = QStringLiteral(".svg");
+  if (source.startsWith(prefix) && source.endsWith(suffix)) {
+    const QImage rendered(QStringLiteral(":/rendered/") + source.mid(prefix.size(), source.size() - prefix.size() - suffix.size()) +
+                          QStringLiteral(".png"));
+    if (!rendered.isNull() && (w <= 0 || h <= 0 || rendered.size() == QSize(w, h)))
+      return rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
-  QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  svg.render(&p);
-  return img;
+  return RenderSvgPicture(source, w, h);
 }
 
 TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
