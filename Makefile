@@ -45,16 +45,12 @@ fuzz-smoke: setup
 	mkdir -p build-fuzz/corpus
 	build-fuzz/fuzz/fuzz_settings -max_total_time=30 -print_final_stats=1 build-fuzz/corpus fuzz/corpus/settings
 
+# The figures that need real windows run on the X server in DISPLAY, else on a virtual one.
 bench: setup
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANBOR_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	@cd build-bench && missed=""; \
-	for b in bench/bench_*; do \
-	    [ -f "$$b" ] && [ -x "$$b" ] || continue; \
-	    echo "== $$b"; QT_QPA_PLATFORM=offscreen ./$$b || missed="$$missed $${b#bench/}"; \
-	done; \
-	echo "== bench/startup_ratio.sh"; ../bench/startup_ratio.sh bench/bench_startup || missed="$$missed startup_ratio.sh"; \
-	if [ -n "$$missed" ]; then echo "Goals missed by:$$missed (see docs/benchmarks.md)"; exit 1; fi
+	@if [ -n "$$DISPLAY" ]; then sh bench/run_all.sh; \
+	else xvfb-run -a -s "-screen 0 1920x1080x24" sh bench/run_all.sh; fi
 
 clean:
 	rm -rf build build-test build-bench build-fuzz
