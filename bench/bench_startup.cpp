@@ -186,10 +186,11 @@ int Drive() {
   }
   long long start = 0;
   setenv("QT_QPA_PLATFORM", platforms.back().c_str(), 1);
-  const std::optional<long long> peakKb =
-      failed ? std::nullopt : RunChild(Self(), {"--memory", dir}, "peak_rss_kb", start);
+  long long peakKb = -1;
+  if (!failed)
+    if (const std::optional<long long> kb = RunChild(Self(), {"--memory", dir}, "peak_rss_kb", start)) peakKb = *kb;
   std::filesystem::remove_all(dir);
-  if (failed || !peakKb) {
+  if (failed || peakKb < 0) {
     std::fprintf(stderr, "a child run failed\n");
     return 2;
   }
@@ -203,7 +204,7 @@ int Drive() {
     if (ratio > RatioGoal) met = false;
   }
   if (!x) std::printf("No X server (DISPLAY): the start-up in real windows is not measured\n");
-  const double mb = static_cast<double>(peakKb.value_or(0)) / 1024.0;
+  const double mb = static_cast<double>(peakKb) / 1024.0;
   std::printf("Peak memory after start-up and %d s of a battle at level 10, %d rows of 2 x %d (%s): %.1f MB"
               " (goal: under %.0f MB)\n",
               BattleSeconds, MaxRows, MaxColumns / 2, x ? "real window" : "offscreen", mb, MemoryGoalMb);
