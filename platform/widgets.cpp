@@ -4,7 +4,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/capture.h"
 #include "platform/controls.h"
@@ -48,15 +51,28 @@ std::string StripAccelerator(const std::string& s) {
   return out;
 }
 
+namespace {
+// A picture the build rendered at its own size (see tools/render_pictures.cpp), as it lies in the
+// program: read-only, copied only when something draws on it. Null when there is none.
+QImage RenderedPicture(const QString& name) {
+  const QResource res(QStringLiteral(":/rendered/") + name + QStringLiteral(".argb"));
+  if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression || res.size() < 16) return {};
+  const uchar* d = res.data();
+  if (std::memcmp(d, "ZPIC", 4) != 0) return {};
+  const int w = int(qFromLittleEndian<quint32>(d + 4)), h = int(qFromLittleEndian<quint32>(d + 8));
+  if (w <= 0 || h <= 0 || res.size() != 16 + qint64(w) * h * 4) return {};
+  const QImage pixels(d + 16, w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
+  return reinterpret_cast<quintptr>(d + 16) % alignof(quint32) == 0 ? pixels : pixels.copy();
+}
+}  // namespace
+
 QImage RenderSvg(const std::string& resource, int w, int h) {
   const QString source = QString::fromStdString(resource);
   // The build renders every picture at its own size; a picture asked for at that size comes from there.
   const QString prefix = QStringLiteral(":/pictures/"), suffix = QStringLiteral(".svg");
   if (source.startsWith(prefix) && source.endsWith(suffix)) {
-    const QImage rendered(QStringLiteral(":/rendered/") + source.mid(prefix.size(), source.size() - prefix.size() - suffix.size()) +
-                          QStringLiteral(".png"));
-    if (!rendered.isNull() && (w <= 0 || h <= 0 || rendered.size() == QSize(w, h)))
-      return rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage rendered = RenderedPicture(source.mid(prefix.size(), source.size() - prefix.size() - suffix.size()));
+    if (!rendered.isNull() && (w <= 0 || h <= 0 || rendered.size() == QSize(w, h))) return rendered;
   }
   return RenderSvgPicture(source, w, h);
 }

@@ -1,10 +1,13 @@
-// The build's picture step: renders every SVG picture at its own size, once, to a PNG that the
-// program carries as a resource, so the start does not render them. Fails when a PNG would not
-// give back exactly the pixels the program would render itself.
+// The build's picture step: renders every SVG picture once at its own size and writes its pixels as
+// the program holds them (premultiplied 32-bit ARGB, after a 16-byte header: "ZPIC", width, height,
+// 0, little-endian). The program carries them uncompressed as resources and takes them as they lie,
+// so its start neither renders nor decodes a picture.
 //   render_pictures OUTDIR picture.svg...
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QtEndian>
 #include <cstdio>
 
 #include "platform/font.h"
@@ -20,19 +23,26 @@ int main(int argc, char** argv) {
   RegisterPlatformFonts();  // the pictures' text is drawn in the program's fonts
   const QDir out(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(out.path());
-  int inexact = 0;
   for (int i = 2; i < argc; ++i) {
     const QString svg = QString::fromLocal8Bit(argv[i]);
     const QImage picture = RenderSvgPicture(svg, 0, 0);
-    const QString png = out.filePath(QFileInfo(svg).completeBaseName() + ".png");
-    if (picture.isNull() || !picture.save(png, "PNG")) {
-      std::fprintf(stderr, "cannot render %s to %s\n", argv[i], qPrintable(png));
+    QFile file(out.filePath(QFileInfo(svg).completeBaseName() + ".argb"));
+    if (picture.isNull() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      std::fprintf(stderr, "cannot render %s to %s\n", argv[i], qPrintable(file.fileName()));
       return 1;
     }
-    if (QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied) != picture) {
-      std::fprintf(stderr, "%s: the PNG does not keep the exact pixels\n", argv[i]);
-      ++inexact;
+    uchar header[16] = {'Z', 'P', 'I', 'C'};
+    qToLittleEndian<quint32>(quint32(picture.width()), header + 4);
+    qToLittleEndian<quint32>(quint32(picture.height()), header + 8);
+    qToLittleEndian<quint32>(0, header + 12);
+    bool ok = file.write(reinterpret_cast<const char*>(header), sizeof header) == qint64(sizeof header);
+    for (int y = 0; ok && y < picture.height(); ++y)
+      ok = file.write(reinterpret_cast<const char*>(picture.constScanLine(y)), qint64(picture.width()) * 4) ==
+           qint64(picture.width()) * 4;
+    if (!ok || !file.flush()) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+      return 1;
     }
   }
-  return inexact ? 1 : 0;
+  return 0;
 }
