@@ -5,7 +5,7 @@ PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev libasound2-dev \
             clang libclang-rt-14-dev
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build build-test bench clean fuzz-smoke
+.PHONY: run test setup build build-test bench clean fuzz-smoke golden
 
 run: build
 	cd build && ./zanbor
@@ -34,6 +34,11 @@ build-test: setup
 	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANBOR_TESTS=ON -DZANBOR_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 
+# Makes the windows' golden pictures (tests/golden/) anew from the current build, after a deliberate
+# change of how the windows look; review them (git diff) before committing.
+golden: build-test
+	cd build-test && ZANBOR_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen ./tests/test_e2e --gtest_filter='*Golden*'
+
 # A bounded run of the settings fuzz target over its seed corpus; new inputs go to build-fuzz/corpus.
 fuzz-smoke: setup
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=/usr/bin/clang++ -DZANBOR_FUZZ=ON
@@ -41,16 +46,12 @@ fuzz-smoke: setup
 	mkdir -p build-fuzz/corpus
 	build-fuzz/fuzz/fuzz_settings -max_total_time=30 -print_final_stats=1 build-fuzz/corpus fuzz/corpus/settings
 
+# The figures that need real windows run on the X server in DISPLAY, else on a virtual one.
 bench: setup
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZANBOR_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	@cd build-bench && missed=""; \
-	for b in bench/bench_*; do \
-	    [ -f "$$b" ] && [ -x "$$b" ] || continue; \
-	    echo "== $$b"; QT_QPA_PLATFORM=offscreen ./$$b || missed="$$missed $${b#bench/}"; \
-	done; \
-	echo "== bench/startup_ratio.sh"; ../bench/startup_ratio.sh bench/bench_startup || missed="$$missed startup_ratio.sh"; \
-	if [ -n "$$missed" ]; then echo "Goals missed by:$$missed (see docs/benchmarks.md)"; exit 1; fi
+	@if [ -n "$$DISPLAY" ]; then sh bench/run_all.sh; \
+	else xvfb-run -a -s "-screen 0 1920x1080x24" sh bench/run_all.sh; fi
 
 clean:
 	rm -rf build build-test build-bench build-fuzz

@@ -48,8 +48,8 @@ int Corrected(int xOffset, int fontSize) {
   return xOffset <= 0 ? 0 : xOffset;
 }
 
-void DrawCell(TCanvas& c, int value, int col, int row, const Colours& k, TColor textColour, bool withText) {
-  const CellBox b = CellPixelBox(col, row);
+void PaintCell(TCanvas& c, const CellBox& b, int value, int col, int row, const Colours& k, TColor textColour,
+               bool withText) {
   UsePenAndBrush(c, k.light);
   c.Rectangle(b.x1, b.y1, b.x2, b.y2);
   UsePenAndBrush(c, k.fill);
@@ -67,6 +67,14 @@ void DrawCell(TCanvas& c, int value, int col, int row, const Colours& k, TColor 
   const CellText t = PrepareCellText(c, value, col, row);
   c.Font->Color = textColour;
   c.TextOut(t.x, t.y, t.text);
+}
+
+// A cell's pixels follow from these, the cell's size and the font style the canvas had (some text
+// sizes keep it): painted once, then copied.
+void DrawCell(TCanvas& c, int value, int col, int row, const Colours& k, TColor textColour, bool withText) {
+  const CellBox b = CellPixelBox(col, row);
+  c.DrawKept({value, k.fill, k.light, k.dark, textColour, c.Font->Style, withText}, {b.x1, b.y1, b.x2 + 1, b.y2 + 1},
+             [&] { PaintCell(c, b, value, col, row, k, textColour, withText); });
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// What every in-process benchmark runs in: an offscreen application with the platform set up, the
+// What every in-process benchmark runs in: an application (offscreen unless asked otherwise) with the platform set up, the
 // standard look and a stand-in main window (so that a battle screen is never the main window).
 #include <benchmark/benchmark.h>
 
@@ -10,13 +10,19 @@
 #include "platform/application.h"
 #include "platform/form.h"
 
-struct OffscreenPlatform {
-  OffscreenPlatform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+// Offscreen, or in real windows on the X server that DISPLAY names when the figure asks for them.
+struct BenchPlatform {
+  explicit BenchPlatform(bool realWindows) {
+    const QByteArray display = qgetenv("DISPLAY");
+    real = realWindows && !display.isEmpty();
+    qputenv("QT_QPA_PLATFORM", real ? "xcb" : "offscreen");
+  }
+  bool real = false;
 };
 
-class BenchApp : OffscreenPlatform {
+class BenchApp : public BenchPlatform {
  public:
-  BenchApp(int& argc, char** argv) : app_(argc, argv) {
+  BenchApp(int& argc, char** argv, bool realWindows = false) : BenchPlatform(realWindows), app_(argc, argv) {
     InitPlatform();
     UseStandardLook();
     mainStandIn_ = std::make_unique<TForm>(Application);

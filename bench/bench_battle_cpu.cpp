@@ -1,7 +1,9 @@
-// The process's CPU use while the computer plays a battle on the real clock and event pump,
-// offscreen, with the person idle: the main loop's idle moments drive the game loop and every wait
-// blocks. Reports the CPU time as a fraction of the wall time (goal: under 2 % of one core).
-//   bench_battle_cpu [--seconds=N] [--level=N]   (defaults: 60 s, level 1, 12 rows of 2 x 4)
+// The process's CPU use while the computer plays a battle on the real clock and event pump in a real
+// window (on the X server that DISPLAY names; offscreen without one), with the person idle: the main
+// loop's idle moments drive the game loop and every wait blocks. Reports the CPU time as a fraction
+// of the wall time (goal: under 1 % of one core at level 10 on the largest field).
+//   bench_battle_cpu [--seconds=N] [--level=N] [--rows=N] [--columns=N]
+//   (defaults: 60 s, level 10, 20 rows of 2 x 8)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,9 +20,11 @@
 
 namespace {
 
-constexpr double CpuGoal = 0.02;
+constexpr double CpuGoal = 0.01;
 int seconds = 60;
-int level = 1;
+int level = 10;
+int rows = MaxRows;
+int columns = MaxColumns / 2;
 double fraction = 0.0;
 
 // Takes "--name=N" out of argv, leaving the rest for the benchmark library.
@@ -37,7 +41,7 @@ void TakeIntOption(int& argc, char** argv, const char* name, int& value) {
 
 void BM_ComputerPlays(benchmark::State& state) {
   for (auto _ : state) {
-    StartComputerBattle(12, 4, level);
+    StartComputerBattle(rows, columns, level);
     const double cpu0 = CpuSeconds();
     const auto wall0 = std::chrono::steady_clock::now();
     const auto end = wall0 + std::chrono::seconds(seconds);
@@ -62,13 +66,17 @@ BENCHMARK(BM_ComputerPlays)->Iterations(1)->UseManualTime()->Unit(benchmark::kSe
 int main(int argc, char** argv) {
   TakeIntOption(argc, argv, "--seconds", seconds);
   TakeIntOption(argc, argv, "--level", level);
-  if (seconds < 1 || level < 1) {
-    std::fprintf(stderr, "usage: bench_battle_cpu [--seconds=N] [--level=N] [benchmark options]\n");
+  TakeIntOption(argc, argv, "--rows", rows);
+  TakeIntOption(argc, argv, "--columns", columns);
+  if (seconds < 1 || level < 1 || rows < 2 || rows > MaxRows || columns < 1 || columns > MaxColumns / 2) {
+    std::fprintf(stderr,
+                 "usage: bench_battle_cpu [--seconds=N] [--level=N] [--rows=N] [--columns=N] [benchmark options]\n");
     return 2;
   }
-  BenchApp app(argc, argv);
+  BenchApp app(argc, argv, true);
   if (!app.RunBenchmarks(argc, argv)) return 1;
-  std::printf("Computer playing level %d for %d s: %.2f %% of a core (goal: under %.0f %%)\n", level, seconds,
-              fraction * 100, CpuGoal * 100);
+  std::printf("Computer playing level %d at %d rows of 2 x %d for %d s (%s): %.2f %% of a core (goal: under %.0f %%)\n",
+              level, rows, columns, seconds, app.real ? "real window" : "offscreen, no X server", fraction * 100,
+              CpuGoal * 100);
   return fraction < CpuGoal ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// The computer's choice of row and number, on a freshly set-up battle (goal: under 1 ms):
+// The computer's choice of row and number, on a freshly set-up battle (goal: under 0.5 ms at 20 rows of 2 x 8):
 // - the row choice (ComputerLeftChooseRow), which computes only;
 // - the number setting (ComputerLeftSetNumber) with its per-step wait set to 0: it works out the
 //   value that hits and steps the cannon's number there, one drawn step at a time, handling
@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr double GoalMs = 1.0;
+constexpr double GoalMs = 0.5;
 
 struct Figure {
   double rowMs = 0.0, numberMs = 0.0, stepsPerCall = 0.0;
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   for (const auto& [field, f] : figures) {
     const double total = f.rowMs + f.numberMs;
     std::printf("Computer's choice at %d rows of 2 x %d: row %.4f ms + number %.3f ms (%.1f steps of %.3f ms)"
-                " = %.3f ms (goal: under %.0f ms)\n",
+                " = %.3f ms (goal: under %.1f ms)\n",
                 field.first, field.second, f.rowMs, f.numberMs, f.stepsPerCall,
                 f.stepsPerCall > 0 ? f.numberMs / f.stepsPerCall : 0.0, total, GoalMs);
     if (total >= GoalMs) met = false;

@@ -1,6 +1,6 @@
 // A whole-field redraw at the largest field, 20 rows of 2 x 8 soldiers: every cell drawn with
 // DrawSoldier on the playing surface of an offscreen battle screen laid out on a whole screen of the
-// given size (goal: under 1 ms). The second figure adds the window's repaint from that surface; the
+// given size (goal: under 0.5 ms). The second figure adds the window's repaint from that surface; the
 // third draws the cells without their numbers (DrawCannon of an empty number, which also scans its
 // army for grown numbers), to show what the text costs.
 #include <benchmark/benchmark.h>
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double GoalMs = 1.0;
+constexpr double GoalMs = 0.5;
 constexpr int FieldRows = 20;
 constexpr int FieldColumnsPerArmy = 8;
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   if (!app.RunBenchmarks(argc, argv)) return 1;
   bool met = true;
   for (const auto& [size, f] : figures) {
-    std::printf("Whole field of %d x %d cells of %d px on a %dx%d screen, median: %.3f ms (goal: under %.0f ms);"
+    std::printf("Whole field of %d x %d cells of %d px on a %dx%d screen, median: %.3f ms (goal: under %.1f ms);"
                 " with the repaint %.3f ms, without the numbers %.3f ms\n",
                 FieldRows, 2 * FieldColumnsPerArmy, f.cell, size.first, size.second, f.ms[0], GoalMs, f.ms[1],
                 f.ms[2]);

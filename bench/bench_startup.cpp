@@ -1,12 +1,14 @@
 // Start-up and peak memory, each from process start: the binary runs itself once per start.
 //   bench_startup                both figures below
 //   bench_startup --game DIR     the game's start-up in DIR (which holds zanbor.dat) up to its main
-//                                window shown and the events handled once; prints the moment it got there
-//   bench_startup --empty        the same for an empty Qt Widgets program: one plain QWidget shown
-//   bench_startup --memory DIR   the game's whole start, then a battle against the computer on the largest
-//                                field for 5 s; prints the peak resident memory (getrusage ru_maxrss)
-// Figures: the median start-up time of the game as a ratio to the empty program's (goal: under 1.5), and
-// the peak memory (goal: under 60 MB). Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+//                                window's first frame; prints the moment it got there
+//   bench_startup --memory DIR   the game's whole start, then a battle against the computer at level 10
+//                                on the largest field for 5 s; prints the peak resident memory
+// The reference is hello_window beside this binary: a separate minimal Qt Widgets program that shows
+// one line of text, built and started the same way, reporting its first frame the same way.
+// Figures: the median start-up time of the game as a ratio to the reference's (goal: at most 1.3),
+// offscreen and, when DISPLAY names an X server, in real windows there (xcb); the peak memory
+// (goal: under 45 MB), in a real window when there is an X server, else offscreen.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,34 +27,25 @@
 
 #include "battle/state.h"
 #include "bench/battle_start.h"
+#include "bench/first_frame.h"
+#include "platform/form.h"
 #include "platform/application.h"
 #include "settings/file_io.h"
 #include "settings/first_settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_record.h"
 #include "shell/startup.h"
+#include "shell/main_menu.h"
 
 namespace {
 
-constexpr double RatioGoal = 1.5;
-constexpr double MemoryGoalMb = 60.0;
+constexpr double RatioGoal = 1.3;
+constexpr double MemoryGoalMb = 45.0;
 constexpr int Runs = 15;
 constexpr int BattleSeconds = 5;
 
-long long NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-// A child's report to the driver, then out at once: tearing down is not part of the start.
-[[noreturn]] void ReportAndExit(const char* key, long long value) {
-  std::printf("%s %lld\n", key, value);
-  std::fflush(stdout);
-  std::_Exit(0);
-}
-
 // The program block's steps before its message loop, up to the main window and the welcome screen shown.
-void ShowMainWindow(const char* dir) {
+void StartGame(const char* dir) {
   if (chdir(dir) != 0) {
     std::perror(dir);
     std::_Exit(2);
@@ -60,28 +53,21 @@ void ShowMainWindow(const char* dir) {
   QCoreApplication::setApplicationName("Zanbor");
   InitPlatform();
   StartProgram();
-  Application->ProcessMessages();
 }
 
 int RunGame(int argc, char** argv, const char* dir) {
   QApplication app(argc, argv);
-  ShowMainWindow(dir);
-  ReportAndExit("shown_ns", NowNs());
-}
-
-int RunEmpty(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QWidget window;
-  window.show();
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents();
-  ReportAndExit("shown_ns", NowNs());
+  FirstFrame frame([]() -> QWidget* { return FormP ? FormP->Widget() : nullptr; });
+  StartGame(dir);
+  Application->Run();
+  return 2;  // the first frame ends the process
 }
 
 int RunMemory(int argc, char** argv, const char* dir) {
   QApplication app(argc, argv);
-  ShowMainWindow(dir);
-  StartComputerBattle(MaxRows, MaxColumns / 2);
+  StartGame(dir);
+  Application->ProcessMessages();
+  StartComputerBattle(MaxRows, MaxColumns / 2, 10);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(BattleSeconds);
   while (std::chrono::steady_clock::now() < end && Application->RunOnce()) {
   }
@@ -90,9 +76,10 @@ int RunMemory(int argc, char** argv, const char* dir) {
   ReportAndExit("peak_rss_kb", u.ru_maxrss);  // kilobytes on Linux
 }
 
-// Runs this binary with `args` and returns the number it reports under `key`, or nothing on failure.
+// Runs `program` with `args` and returns the number it reports under `key`, or nothing on failure.
 // `startNs` receives the moment just before the child was started.
-std::optional<long long> RunChild(const std::vector<std::string>& args, const char* key, long long& startNs) {
+std::optional<long long> RunChild(const std::string& program, const std::vector<std::string>& args, const char* key,
+                                  long long& startNs) {
   int out[2];
   if (pipe(out) != 0) return std::nullopt;
   startNs = NowNs();
@@ -103,8 +90,8 @@ std::optional<long long> RunChild(const std::vector<std::string>& args, const ch
     close(out[0]);
     close(out[1]);
     std::vector<char*> argv;
-    std::string self = "/proc/self/exe";
-    argv.push_back(self.data());
+    std::string path = program;
+    argv.push_back(path.data());
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
@@ -125,10 +112,10 @@ std::optional<long long> RunChild(const std::vector<std::string>& args, const ch
   return std::atoll(text.c_str() + at + prefix.size());
 }
 
-// Milliseconds from the child's start to its window shown.
-std::optional<double> StartUpMs(const std::vector<std::string>& args) {
+// Milliseconds from the child's start to its first frame.
+std::optional<double> StartUpMs(const std::string& program, const std::vector<std::string>& args) {
   long long start = 0;
-  const std::optional<long long> shown = RunChild(args, "shown_ns", start);
+  const std::optional<long long> shown = RunChild(program, args, "shown_ns", start);
   if (!shown) return std::nullopt;
   return static_cast<double>(*shown - start) / 1e6;
 }
@@ -139,8 +126,37 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2.0;
 }
 
+std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+struct Ratio {
+  std::string platform;
+  double game = 0, reference = 0, gameMin = 0, gameMax = 0, referenceMin = 0, referenceMax = 0;
+};
+
+// Starts of the game and of the reference in turn on one platform; one of each first, not counted, so
+// both find the libraries and fonts in the page cache.
+std::optional<Ratio> MeasureStartUp(const std::string& platform, const std::string& dir) {
+  setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  const std::string self = Self();
+  const std::string reference = std::filesystem::path(self).parent_path() / "hello_window";
+  std::vector<double> gameMs, referenceMs;
+  for (int i = -1; i < Runs; ++i) {
+    const std::optional<double> g = StartUpMs(self, {"--game", dir}), r = StartUpMs(reference, {});
+    if (!g || !r) return std::nullopt;
+    if (i < 0) continue;
+    gameMs.push_back(*g);
+    referenceMs.push_back(*r);
+  }
+  return Ratio{platform,
+               Median(gameMs),
+               Median(referenceMs),
+               *std::min_element(gameMs.begin(), gameMs.end()),
+               *std::max_element(gameMs.begin(), gameMs.end()),
+               *std::min_element(referenceMs.begin(), referenceMs.end()),
+               *std::max_element(referenceMs.begin(), referenceMs.end())};
+}
+
 int Drive() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   char pattern[] = "/tmp/zanbor-bench-XXXXXX";
   if (!mkdtemp(pattern)) {
     std::perror("mkdtemp");
@@ -153,46 +169,54 @@ int Drive() {
     std::fprintf(stderr, "cannot write the settings file in %s\n", dir.c_str());
     return 2;
   }
-  const std::vector<std::string> game{"--game", dir}, empty{"--empty"};
+  const char* display = std::getenv("DISPLAY");
+  const bool x = display && *display;
+  std::vector<std::string> platforms{"offscreen"};
+  if (x) platforms.push_back("xcb");
 
-  bool failed = false;
-  std::vector<double> gameMs, emptyMs;
-  // One start of each first, not counted, so both find the libraries and fonts in the page cache.
-  for (int i = -1; i < Runs && !failed; ++i) {
-    const std::optional<double> g = StartUpMs(game), e = StartUpMs(empty);
-    if (!g || !e) failed = true;
-    if (failed || i < 0) continue;
-    gameMs.push_back(*g);
-    emptyMs.push_back(*e);
+  bool failed = false, met = true;
+  std::vector<Ratio> ratios;
+  for (const std::string& platform : platforms) {
+    const std::optional<Ratio> r = MeasureStartUp(platform, dir);
+    if (!r) {
+      failed = true;
+      break;
+    }
+    ratios.push_back(*r);
   }
   long long start = 0;
-  const std::optional<long long> peakKb = failed ? std::nullopt : RunChild({"--memory", dir}, "peak_rss_kb", start);
+  setenv("QT_QPA_PLATFORM", platforms.back().c_str(), 1);
+  long long peakKb = -1;
+  if (!failed)
+    if (const std::optional<long long> kb = RunChild(Self(), {"--memory", dir}, "peak_rss_kb", start)) peakKb = *kb;
   std::filesystem::remove_all(dir);
-  if (failed || !peakKb) {
+  if (failed || peakKb < 0) {
     std::fprintf(stderr, "a child run failed\n");
     return 2;
   }
-
-  const double g = Median(gameMs), e = Median(emptyMs), ratio = g / e;
-  const double mb = static_cast<double>(*peakKb) / 1024.0;
-  std::printf("Start-up to the main window shown, median of %d: game %.1f ms (%.1f to %.1f), empty Qt Widgets"
-              " program %.1f ms (%.1f to %.1f)\n",
-              Runs, g, *std::min_element(gameMs.begin(), gameMs.end()),
-              *std::max_element(gameMs.begin(), gameMs.end()), e, *std::min_element(emptyMs.begin(), emptyMs.end()),
-              *std::max_element(emptyMs.begin(), emptyMs.end()));
-  std::printf("Start-up ratio game / empty program: %.2f (goal: under %.1f)\n", ratio, RatioGoal);
-  std::printf("Peak memory after start-up and %d s of a battle at %d rows of 2 x %d: %.1f MB (goal: under %.0f MB)\n",
-              BattleSeconds, MaxRows, MaxColumns / 2, mb, MemoryGoalMb);
-  return ratio < RatioGoal && mb < MemoryGoalMb ? 0 : 1;
+  for (const Ratio& r : ratios) {
+    const double ratio = r.game / r.reference;
+    std::printf("Start-up to the main window's first frame (%s), median of %d: game %.1f ms (%.1f to %.1f),"
+                " one line of text in a minimal Qt Widgets program %.1f ms (%.1f to %.1f)\n",
+                r.platform.c_str(), Runs, r.game, r.gameMin, r.gameMax, r.reference, r.referenceMin, r.referenceMax);
+    std::printf("Start-up ratio game / minimal program (%s): %.2f (goal: at most %.1f)\n", r.platform.c_str(), ratio,
+                RatioGoal);
+    if (ratio > RatioGoal) met = false;
+  }
+  if (!x) std::printf("No X server (DISPLAY): the start-up in real windows is not measured\n");
+  const double mb = static_cast<double>(peakKb) / 1024.0;
+  std::printf("Peak memory after start-up and %d s of a battle at level 10, %d rows of 2 x %d (%s): %.1f MB"
+              " (goal: under %.0f MB)\n",
+              BattleSeconds, MaxRows, MaxColumns / 2, x ? "real window" : "offscreen", mb, MemoryGoalMb);
+  return met && x && mb < MemoryGoalMb ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--game") == 0) return RunGame(argc, argv, argv[2]);
-  if (argc == 2 && std::strcmp(argv[1], "--empty") == 0) return RunEmpty(argc, argv);
   if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) return RunMemory(argc, argv, argv[2]);
   if (argc == 1) return Drive();
-  std::fprintf(stderr, "usage: bench_startup [--game DIR | --empty | --memory DIR]\n");
+  std::fprintf(stderr, "usage: bench_startup [--game DIR | --memory DIR]\n");
   return 2;
 }

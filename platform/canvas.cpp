@@ -1,10 +1,19 @@
 #include "platform/canvas.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 
 #include "platform/raster.h"
+
+TRect UnionBox(const TRect& a, const TRect& b) {
+  if (a.Left >= a.Right || a.Top >= a.Bottom) return b;
+  if (b.Left >= b.Right || b.Top >= b.Bottom) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
 
 unsigned ToQRgb(TColor c) {
   return 0xFF000000u | (unsigned(GetRValue(c)) << 16) | (unsigned(GetGValue(c)) << 8) | unsigned(GetBValue(c));
@@ -66,11 +75,40 @@ class Surface {
 QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 }  // namespace
 
-TCanvas::TCanvas(QImage* image) : image_(image) {}
 
-void TCanvas::Changed() {
-  if (OnChange) OnChange();
+void TCanvas::Changed(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  if (drawn_ && x1 < x2 && y1 < y2) {
+    // Unclipped: a kept drawing may be copied where its spill would not be clipped away.
+    auto clamp = [](std::int64_t v) {
+      return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    *drawn_ = UnionBox(*drawn_, {clamp(x1), clamp(y1), clamp(x2), clamp(y2)});
+  }
+  if (!OnChange) return;
+  TRect box{0, 0, 0, 0};
+  if (image_) {
+    box = {int(std::max<std::int64_t>(x1, 0)), int(std::max<std::int64_t>(y1, 0)),
+           int(std::min<std::int64_t>(x2, image_->width())), int(std::min<std::int64_t>(y2, image_->height()))};
+    if (box.Left >= box.Right || box.Top >= box.Bottom) box = {0, 0, 0, 0};
+  }
+  if (OnChange) OnChange(box);
 }
+
+namespace {
+// The box of a figure through these points, its last row and column included.
+TRect PointsBox(std::initializer_list<TPoint> points) {
+  TRect r{points.begin()->x, points.begin()->y, points.begin()->x, points.begin()->y};
+  for (const TPoint& p : points) {
+    r.Left = std::min(r.Left, p.x);
+    r.Top = std::min(r.Top, p.y);
+    r.Right = std::max(r.Right, p.x);
+    r.Bottom = std::max(r.Bottom, p.y);
+  }
+  auto after = [](int v) { return v == std::numeric_limits<int>::max() ? v : v + 1; };
+  return {r.Left, r.Top, after(r.Right), after(r.Bottom)};
+}
+
+}  // namespace
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Surface s(image_);
@@ -85,14 +123,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     s.Box(x1, y1, x1 + 1, y2, pen);
     s.Box(x2 - 1, y1, x2, y2, pen);
   }
-  Changed();
+  Changed(x1, y1, x2, y2);
 }
 
 void TCanvas::FillRect(const TRect& r) {
   Surface s(image_);
   if (s.Empty()) return;
-  if (brush_.Style() != TBrushStyle::bsClear) s.Box(r.Left, r.Top, r.Right, r.Bottom, ToQRgb(brush_.Color));
-  Changed();
+  if (brush_.Style() == TBrushStyle::bsClear) return Changed(0, 0, 0, 0);
+  s.Box(r.Left, r.Top, r.Right, r.Bottom, ToQRgb(brush_.Color));
+  Changed(r.Left, r.Top, r.Right, r.Bottom);
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& points) {
@@ -110,19 +149,27 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
     for (size_t k = 0; k < points.size(); ++k)
       RasterLine(points[k], points[(k + 1) % points.size()], s.Width(), s.Height(), plot);
   }
-  Changed();
+  if (points.empty()) return Changed(0, 0, 0, 0);
+  TRect box = PointsBox({points[0]});
+  for (const TPoint& p : points) box = UnionBox(box, PointsBox({p}));
+  Changed(box.Left, box.Top, box.Right, box.Bottom);
 }
 
-void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+void TCanvas::MoveTo(int x, int y) {
+  penPos_ = {x, y};
+  ++penMoves_;
+}
 
 void TCanvas::LineTo(int x, int y) {
   const TPoint from = penPos_;
   penPos_ = {x, y};
+  ++penMoves_;
   Surface s(image_);
   if (s.Empty()) return;
   const unsigned pen = ToQRgb(pen_.Color);
   RasterLine(from, penPos_, s.Width(), s.Height(), [&](int px, int py) { s.Put(px, py, pen); });
-  Changed();
+  const TRect box = PointsBox({from, penPos_});
+  Changed(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
@@ -134,24 +181,34 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
   Surface s(image_);
   if (s.Empty()) return;
   s.Put(x, y, ToQRgb(c));
-  Changed();
+  Changed(x, y, std::int64_t(x) + 1, std::int64_t(y) + 1);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
   const int width = TextWidth(text);
   // The pen ends up after the text, as the class library leaves it.
   penPos_ = {x + width, y};
+  ++penMoves_;
   Surface s(image_);
   if (s.Empty()) return;
-  if (brush_.Style() != TBrushStyle::bsClear) s.Box(x, y, x + width, y + TextHeight(text), ToQRgb(brush_.Color));
+  TRect box{x, y, x, y};
+  if (brush_.Style() != TBrushStyle::bsClear) {
+    box = {x, y, x + width, y + TextHeight(text)};
+    s.Box(box.Left, box.Top, box.Right, box.Bottom, ToQRgb(brush_.Color));
+  }
   if (!text.empty()) {
     QPainter p(image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setPen(QtColor(font_.Color));
     font_.DrawText(p, x, y, text);
+    // The glyphs' ink may reach past the text cell (an emboldened glyph by a pixel more).
+    const QFontMetrics& m = font_.Metrics();
+    const QRect ink = m.boundingRect(QString::fromStdString(VisibleText(text))).translated(x, y + m.ascent());
+    box = UnionBox(box, {ink.left() - 1, ink.top() - 1, ink.right() + 3, ink.bottom() + 2});
+    box = UnionBox(box, {x - 1, y, x + width + 2, y + TextHeight(text)});
   }
-  Changed();
+  Changed(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 int TCanvas::TextWidth(const std::string& text) const { return TextMeasurer().TextWidth(font_, text); }
@@ -165,5 +222,5 @@ void TCanvas::Draw(int x, int y, const QImage& picture) {
     QPainter p(image_);
     p.drawImage(x, y, picture);
   }
-  Changed();
+  Changed(x, y, std::int64_t(x) + picture.width(), std::int64_t(y) + picture.height());
 }

@@ -7,7 +7,10 @@
 //  - TextOut anchors the text cell's top-left and paints the cell's background in the brush colour
 //    unless the brush is clear. Text is drawn without antialiasing.
 //  - Everything is clipped to the image.
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,7 @@ class TCanvas {
  public:
   // Draws on `image`, which the owner keeps alive (and may replace with SetImage).
   explicit TCanvas(QImage* image = nullptr);
+  ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -60,17 +64,51 @@ class TCanvas {
   // Copies a whole image (a rendered picture) with its top-left at (x, y).
   void Draw(int x, int y, const QImage& picture);
 
-  // Runs after every drawing call, so the owner can repaint.
-  std::function<void()> OnChange;
+  // A drawing made once and copied after. `draw` paints every pixel of `box` (right and bottom
+  // exclusive), and `key` names everything its pixels and the pen, brush and font it leaves follow
+  // from (including whatever of the canvas's own state it reads; never the pen position). Its pixels
+  // and that state (the pen position relative to the box) are kept under the key; a later call with
+  // the same key copies them instead of drawing. A drawing that paints outside its box is never
+  // kept. The kept drawings are bounded in memory, and all are dropped when a box of another size
+  // comes.
+  template <class Draw>
+  void DrawKept(std::initializer_list<std::int64_t> key, const TRect& box, Draw&& draw) {
+    KeepingDrawing k;
+    if (CopyKept(key, box, k)) return;
+    draw();
+    EndKeeping(k);
+  }
+
+  // Runs after every drawing call with the box of pixels it may have changed (right and bottom
+  // exclusive, within the image; empty when nothing could change), so the owner can repaint that box.
+  std::function<void(const TRect& box)> OnChange;
 
  private:
-  void Changed();
+  void Changed(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  struct Kept;
+  struct KeepingDrawing {
+    TRect box{}, drawn{};
+    std::string key;
+    TRect* outer = nullptr;
+    unsigned penMoves = 0;
+    bool keep = false;
+  };
+  // Copies the kept drawing of `key` into `box`; else, when it can be kept, starts watching the
+  // drawing that follows. EndKeeping keeps it.
+  bool CopyKept(std::initializer_list<std::int64_t> key, const TRect& box, KeepingDrawing& k);
+  void EndKeeping(KeepingDrawing& k);
+  std::unique_ptr<Kept> kept_;
+  TRect* drawn_ = nullptr;  // while a kept drawing is made: the union of what it changed
+  unsigned penMoves_ = 0;   // counts every setting of the pen position
   QImage* image_;
   TPen pen_;
   TBrush brush_;
   TFont font_;
   TPoint penPos_;
 };
+
+// The smallest box holding both (an empty box holds nothing).
+TRect UnionBox(const TRect& a, const TRect& b);
 
 // Qt colour of a TColor and back.
 unsigned ToQRgb(TColor c);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/form.h"
 #include "platform/widgets.h"
@@ -210,7 +211,17 @@ void TWinControl::BoundsChanged() {
 
 void TWinControl::AddChild(TControl* c) {
   controls_.push_back(c);
-  Restack();
+  // Graphic controls lie below windowed ones, stored order within each kind: a new windowed control
+  // goes on top, a new graphic one just below the lowest windowed one. The others stay where they are.
+  QWidget* w = c->Widget();
+  if (!w) return;
+  if (!c->IsWindowed())
+    for (TControl* other : controls_)
+      if (other->IsWindowed() && other->Widget()) {
+        w->stackUnder(other->Widget());
+        return;
+      }
+  w->raise();
 }
 
 void TWinControl::RemoveChild(TControl* c) { controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end()); }
@@ -310,7 +321,7 @@ TCanvas* TImage::Canvas() {
   }
   if (!canvas_) {
     canvas_ = std::make_unique<TCanvas>(bitmap_.get());
-    canvas_->OnChange = [this] { Invalidate(); };
+    canvas_->OnChange = [this](const TRect& box) { InvalidateBitmapBox(box); };
   }
   return canvas_.get();
 }
@@ -321,6 +332,14 @@ void TImage::LoadPicture(const std::string& resource, int width, int height) {
   if (!QFile::exists(QString::fromStdString(resource))) return;  // a missing picture leaves the image as it is
   pending_ = std::make_unique<PendingPicture>(PendingPicture{resource, width, height});
   if (canvas_) RenderPending();  // the canvas draws on the picture from now on
+  Invalidate();
+}
+
+void TImage::FillPicture(int width, int height, TColor colour) {
+  pending_.reset();
+  bitmap_ = std::make_unique<QImage>(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+  bitmap_->fill(ToQRgb(colour));
+  if (canvas_) canvas_->SetImage(bitmap_.get());
   Invalidate();
 }
 
@@ -341,6 +360,25 @@ const QImage* TImage::Bitmap() const {
 }
 
 void TImage::BoundsChanged() {}
+
+// Only the part of the control that shows the changed pixels is painted again.
+void TImage::InvalidateBitmapBox(const TRect& box) {
+  if (!widget_ || !bitmap_ || box.Left >= box.Right || box.Top >= box.Bottom) return;
+  const int bw = bitmap_->width(), bh = bitmap_->height();
+  QRect r;
+  if (Stretch) {
+    if (bw <= 0 || bh <= 0) return;
+    // A stretched pixel covers parts of the control's pixels on both sides: one more each way.
+    auto from = [](int v, int size, int full) { return int(std::int64_t(v) * size / full) - 1; };
+    auto to = [](int v, int size, int full) { return int((std::int64_t(v) * size + full - 1) / full) + 1; };
+    const int w = Width, h = Height;
+    r = QRect(QPoint(from(box.Left, w, bw), from(box.Top, h, bh)), QPoint(to(box.Right, w, bw), to(box.Bottom, h, bh)));
+  } else {
+    const QPoint origin = Center ? QPoint((Width - bw) / 2, (Height - bh) / 2) : QPoint(0, 0);
+    r = QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top).translated(origin);
+  }
+  widget_->update(r);
+}
 
 void TImage::PaintControl(QPainter& p) {
   RenderPending();

@@ -230,6 +230,8 @@ class TImage : public TControl {
   TCanvas* Canvas();
   // Loads an SVG picture and renders it at width x height pixels (0: the control's size).
   void LoadPicture(const std::string& resource, int width = 0, int height = 0);
+  // A fresh picture of width x height pixels all in one colour, as a plain sheet renders.
+  void FillPicture(int width, int height, TColor colour);
   bool HasPicture() const;
   const QImage* Bitmap() const;
 
@@ -246,6 +248,7 @@ class TImage : public TControl {
     int width, height;
   };
   void RenderPending() const;
+  void InvalidateBitmapBox(const TRect& box);
   mutable std::unique_ptr<PendingPicture> pending_;
   mutable std::unique_ptr<QImage> bitmap_;
   std::unique_ptr<TCanvas> canvas_;

@@ -30,6 +30,11 @@ class FormWindow : public ControlWidget {
     e->ignore();
     if (form_) form_->HandleCloseRequest();
   }
+  bool event(QEvent* e) override {
+    const bool handled = ControlWidget::event(e);
+    if (e->type() == QEvent::Paint && form_) form_->HandlePainted();
+    return handled;
+  }
   void changeEvent(QEvent* e) override {
     ControlWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && form_) form_->HandleActivation(isActiveWindow());
@@ -221,6 +226,20 @@ void TForm::HandleShown() {
   if (ActiveControl && ActiveControl->CanFocus()) ActiveControl->SetFocus();
   RequestActivation();
   if (OnShow) OnShow();
+}
+
+void TForm::AfterFirstPaint(std::function<void()> action) { afterFirstPaint_ = std::move(action); }
+
+void TForm::HandlePainted() {
+  if (!afterFirstPaint_) return;
+  // Queued, so that the frame reaches the screen first.
+  QMetaObject::invokeMethod(
+      qApp,
+      [window = QPointer<QWidget>(widget_), action = std::move(afterFirstPaint_)] {
+        if (window) action();
+      },
+      Qt::QueuedConnection);
+  afterFirstPaint_ = nullptr;
 }
 
 void TForm::HandleHidden() {

@@ -97,6 +97,10 @@ class TForm : public TWinControl {
   void HandleActivation(bool active);  // the window gained or lost the activation
   // Asks the window system to make this window the active one.
   void RequestActivation();
+  // Runs `action` once, as soon as the window's first paint is done: for work its first frame does
+  // not need.
+  void AfterFirstPaint(std::function<void()> action);
+  void HandlePainted();
   void HandleHidden();
   // Gives the activation to the window that had it last of those still shown, an enabled one
   // first (a closed message box or help window hands it back this way).
@@ -133,4 +137,5 @@ class TForm : public TWinControl {
   QPointer<QWidget> client_;
   QPointer<QObject> clientBridge_;
   QPointer<QWidget> menuBar_;
+  std::function<void()> afterFirstPaint_;
 };

@@ -7,14 +7,17 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QSvgRenderer>
+#include <QResource>
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/capture.h"
 #include "platform/controls.h"
 #include "platform/font.h"
 #include "platform/form.h"
 #include "platform/keys.h"
+#include "platform/svgrender.h"
 
 namespace {
 const char* const kControlProperty = "zanborControl";
@@ -197,18 +200,30 @@ void SetButtonCaption(QAbstractButton* b, const std::string& caption) {
   b->setShortcut(QKeySequence());
 }
 
+namespace {
+// A picture the build rendered at its own size (see tools/render_pictures.cpp), as it lies in the
+// program: read-only, copied only when something draws on it. Null when there is none.
+QImage RenderedPicture(const QString& name) {
+  const QResource res(QStringLiteral(":/rendered/") + name + QStringLiteral(".argb"));
+  if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression || res.size() < 16) return {};
+  const uchar* d = res.data();
+  if (std::memcmp(d, "ZPIC", 4) != 0) return {};
+  const int w = int(qFromLittleEndian<quint32>(d + 4)), h = int(qFromLittleEndian<quint32>(d + 8));
+  if (w <= 0 || h <= 0 || res.size() != 16 + qint64(w) * h * 4) return {};
+  const QImage pixels(d + 16, w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
+  return reinterpret_cast<quintptr>(d + 16) % alignof(quint32) == 0 ? pixels : pixels.copy();
+}
+}  // namespace
+
 QImage RenderSvg(const std::string& resource, int w, int h) {
-  QSvgRenderer svg(QString::fromStdString(resource));
-  if (!svg.isValid()) return {};
-  if (w <= 0 || h <= 0) {
-    w = svg.defaultSize().width();
-    h = svg.defaultSize().height();
+  const QString source = QString::fromStdString(resource);
+  // The build renders every picture at its own size; a picture asked for at that size comes from there.
+  const QString prefix = QStringLiteral(":/pictures/"), suffix = QStringLiteral(".svg");
+  if (source.startsWith(prefix) && source.endsWith(suffix)) {
+    const QImage rendered = RenderedPicture(source.mid(prefix.size(), source.size() - prefix.size() - suffix.size()));
+    if (!rendered.isNull() && (w <= 0 || h <= 0 || rendered.size() == QSize(w, h))) return rendered;
   }
-  QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  svg.render(&p);
-  return img;
+  return RenderSvgPicture(source, w, h);
 }
 
 TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {

@@ -8,6 +8,7 @@
 #include "settings/help_files.h"
 #include "settings/settings_file.h"
 #include "shell/main_window_layout.h"
+#include "shell/startup.h"
 #include "shell/main_menu_texts.h"
 
 TFormP* FormP = nullptr;
@@ -16,11 +17,19 @@ namespace {
 
 constexpr int MainMenuHelpContext = 0;
 
+void ShowOptionsForm() {
+  CreateLaterForms();
+  FormOptions->Show();
+}
+
 }  // namespace
 
 TFormP::TFormP(TComponent* owner) : TForm(owner) { CreateLayout(); }
 
-void ShowLevelForm() { FormLevel->Show(); }
+void ShowLevelForm() {
+  CreateLaterForms();
+  FormLevel->Show();
+}
 
 void ApplyMenuLanguage() {
   const TMenuTexts* t = MenuTextsFor(Language);
@@ -81,6 +90,7 @@ void TFormP::FormClose(TCloseAction& action) {
 
 void TFormP::PlayCommand(int mode) {
   GameMode = mode;
+  CreateLaterForms();
   if (const char* caption = LevelDialogCaption(::Language, mode)) FormLevel->Caption = caption;
   ShowLevelForm();
 }
@@ -100,17 +110,18 @@ void TFormP::SpeedButtonInfoClick() { ShowHelpContext(MainMenuHelpContext); }
 void TFormP::Info1Click() { ShowHelpContext(MainMenuHelpContext); }
 
 void TFormP::botonouClick() {
-  FormOptions->Show();
+  ShowOptionsForm();
   OptionsPicture().ShowReleased();
 }
-void TFormP::SpeedButtonOptionsClick() { FormOptions->Show(); }
-void TFormP::KeyClick() { FormOptions->Show(); }
+void TFormP::SpeedButtonOptionsClick() { ShowOptionsForm(); }
+void TFormP::KeyClick() { ShowOptionsForm(); }
 
 // With no score handed over the window only shows the table.
 void TFormP::ShowHighScoreTable() {
   HsKeyGuard = 1;
   HsScoreCopy = 0;
   FinalScore = 0;
+  CreateLaterForms();
   FormHs->Show();
 }
 

@@ -23,7 +23,6 @@ constexpr TColor FrameShades[] = {0x000030, 0x000035, 0x000040, 0x000045, 0x0000
                                   0x000054, 0x000058, 0x000062, 0x000066, 0x000070, 0x000073,
                                   0x000076, 0x000078, 0x000079, 0x000080};
 constexpr int FrameInsets = 21;
-constexpr const char* BlankPicture = ":/pictures/menu_blank.svg";
 
 void ShowAndHide(std::initializer_list<TControl*> shown, std::initializer_list<TControl*> hidden) {
   for (TControl* c : shown) c->Visible = true;
@@ -69,7 +68,7 @@ void DrawFrame(TFormP& f, int sw, int sh, int w, int h) {
   TImage* image = f.ImageLevel;
   image->SetBounds(0, 0, sw, sh);
   // A fresh white picture every time, so no line of an earlier layout stays behind.
-  image->LoadPicture(BlankPicture, sw, sh);
+  image->FillPicture(sw, sh, clWhite);
   TCanvas& c = *image->Canvas();
   const bool rich = ColorMode == 2;
   c.Pen->Width = 1;

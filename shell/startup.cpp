@@ -18,7 +18,10 @@ void BindWindowHooks() {
   OptionsHelpHook = [](int context) { ShowHelpContext(context); };
   OptionsLayoutHook = [] { LayoutMainForm(); };
   WelcomeLayoutHook = [] { LayoutMainForm(); };
-  Handover.ShowHighScores = [] { FormHs->Show(); };
+  Handover.ShowHighScores = [] {
+    CreateLaterForms();
+    FormHs->Show();
+  };
   Handover.EnableMainWindow = [] { FormP->Enabled = true; };
   Handover.ShowHelp = [](int context) { ShowHelpContext(context); };
   Application->ButtonLanguage = [] {
@@ -34,21 +37,33 @@ void BindWindowHooks() {
 
 }  // namespace
 
-void CreateAllForms() {
+void CreateFirstForms() {
   // Bound first: the welcome screen is shown, and may be used, as soon as it exists.
   BindWindowHooks();
   FormP = new TFormP(Application);
   FormBegin = new TFormBegin(Application);
+}
+
+void CreateLaterForms() {
+  if (FormOptions) return;
   FormOptions = new TFormOptions(Application);
   FormLevel = new TFormLevel(Application);
   FormHs = new TFormHs(Application);
+}
+
+void CreateAllForms() {
+  CreateFirstForms();
+  CreateLaterForms();
 }
 
 void StartProgram() {
   LoadSettings();
   GameMode = 1;
   ScreenWidthAtStart = Screen->Width();
-  CreateAllForms();
+  // The dialogs and the high-score window do nothing at creation that the start relies on, and
+  // nobody can have opened one before the main window is up: they are built after its first frame.
+  CreateFirstForms();
+  FormP->AfterFirstPaint(CreateLaterForms);
   FormBegin->ChoosePicture();
   LayoutMainForm();
   FormP->Show();

@@ -1,5 +1,7 @@
 #include "shell/welcome_screen.h"
 
+#include "shell/startup.h"
+
 #include "battle/layoutmath.h"
 #include "battle/state.h"
 #include "dialogs/options_dialog.h"
@@ -115,8 +117,8 @@ void TFormBegin::FormShow() {
 void TFormBegin::FormDeactivate() { Hide(); }
 
 void TFormBegin::SetSoundRadios(bool on) {
+  CreateLaterForms();
   TFormOptions* options = FormOptions;
-  if (!options) return;  // the dialog is created after this screen's first showing
   if (on) {
     options->ActiveControl = options->OKBtn;
     Choose(options->RadioButton3, options->RadioButton5);

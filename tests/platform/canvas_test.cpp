@@ -416,30 +416,68 @@ TEST_F(CanvasTest, DrawCopiesAPictureClipped) {
   EXPECT_EQ(PixelsOf(clLime), expected);
 }
 
-TEST_F(CanvasTest, EveryDrawingCallReportsAChange) {
-  int changes = 0;
-  canvas_.OnChange = [&] { ++changes; };
-  const std::vector<std::function<void()>> calls = {
-      [&] { canvas_.Rectangle(1, 1, 5, 5); },
-      [&] { canvas_.FillRect({1, 1, 5, 5}); },
-      [&] { canvas_.Polygon({{1, 1}, {5, 1}, {5, 5}}); },
-      [&] { canvas_.LineTo(7, 7); },
-      [&] { canvas_.SetPixel(2, 2, clWhite); },
-      [&] { canvas_.TextOut(1, 1, "x"); },
-      [&] { canvas_.Draw(0, 0, QImage(2, 2, QImage::Format_RGB32)); },
+// Each drawing call reports the box it may have changed, so its owner repaints only that; every
+// pixel the call changed lies inside it.
+TEST_F(CanvasTest, EveryDrawingCallReportsTheBoxItChanged) {
+  std::vector<TRect> boxes;
+  canvas_.OnChange = [&](const TRect& box) { boxes.push_back(box); };
+  QImage pic(2, 2, QImage::Format_RGB32);
+  pic.fill(ToQRgb(clLime));
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    TRect box;
   };
-  for (size_t i = 0; i < calls.size(); ++i) {
-    calls[i]();
-    EXPECT_EQ(changes, int(i) + 1) << "call " << i;
+  const std::vector<Case> cases = {
+      {"rectangle", [&] { canvas_.Rectangle(5, 4, 1, 2); }, {1, 2, 5, 4}},
+      {"fill", [&] { canvas_.FillRect({1, 1, 5, 6}); }, {1, 1, 5, 6}},
+      {"polygon with its vertices", [&] { canvas_.Polygon({{1, 1}, {5, 1}, {5, 7}}); }, {1, 1, 6, 8}},
+      {"line to its end point", [&] { canvas_.MoveTo(9, 3), canvas_.LineTo(4, 8); }, {4, 3, 10, 9}},
+      {"pixel", [&] { canvas_.SetPixel(2, 3, clWhite); }, {2, 3, 3, 4}},
+      {"clipped to the image", [&] { canvas_.Rectangle(-5, 15, 30, 40); }, {0, 15, 20, 20}},
+      {"outside the image", [&] { canvas_.Rectangle(30, 30, 40, 40); }, {0, 0, 0, 0}},
+      {"picture", [&] { canvas_.Draw(17, 3, pic); }, {17, 3, 19, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    image_.fill(ToQRgb(kBack));
+    c.call();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], c.box);
   }
+  // Text: the box holds the glyphs and the background, whatever the font does.
+  for (const char* text : {"W", "j", "*", "888"}) {
+    SCOPED_TRACE(text);
+    for (TBrushStyle style : {TBrushStyle::bsSolid, TBrushStyle::bsClear}) {
+      boxes.clear();
+      image_.fill(ToQRgb(kBack));
+      canvas_.Font->Color = kFont;
+      canvas_.Font->Size = 10;
+      canvas_.Brush->Style = style;
+      canvas_.TextOut(3, 2, text);
+      ASSERT_EQ(boxes.size(), 1u);
+      const TRect b = boxes[0];
+      bool inside = true, any = false;
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+          if (canvas_.Pixel(x, y) != kBack) {
+            any = true;
+            inside = inside && x >= b.Left && x < b.Right && y >= b.Top && y < b.Bottom;
+          }
+      EXPECT_TRUE(any);
+      EXPECT_TRUE(inside) << b.Left << " " << b.Top << " " << b.Right << " " << b.Bottom;
+    }
+  }
+  boxes.clear();
   canvas_.MoveTo(3, 3);
-  EXPECT_EQ(changes, int(calls.size()));
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST(Canvas, WithoutAnImageDrawsNothingAndKeepsThePen) {
   TCanvas canvas;
   int changes = 0;
-  canvas.OnChange = [&] { ++changes; };
+  canvas.OnChange = [&](const TRect&) { ++changes; };
   canvas.Rectangle(0, 0, 5, 5);
   canvas.FillRect({0, 0, 5, 5});
   canvas.Polygon({{0, 0}, {5, 0}, {5, 5}});

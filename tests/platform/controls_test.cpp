@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -274,4 +275,62 @@ TEST_F(ControlsTest, ALateReportOfAnEarlierWindowsActivationLeavesTheLaterOneAct
   EXPECT_EQ(deactivations, 1);
   delete later;
   delete earlier;
+}
+
+// Drawing on a picture repaints only the changed box, mapped through the stretch: after many small
+// drawings, each repainted on its own, the window shows what a whole repaint shows.
+TEST_F(ControlsTest, DrawingRepaintsItsBoxThroughTheStretch) {
+  struct Case {
+    bool stretch, center;
+    int width, height;  // the control's size; the picture is 37 x 23
+  };
+  for (const Case& c : {Case{true, false, 80, 51}, Case{true, false, 30, 17}, Case{false, true, 60, 40},
+                        Case{false, false, 50, 30}}) {
+    SCOPED_TRACE(testing::Message() << "stretch " << c.stretch << ", size " << c.width << "x" << c.height);
+    auto* image = Make<TImage>(form, {.Left = 7, .Top = 5, .Width = 37, .Height = 23, .Stretch = c.stretch,
+                                      .Center = c.center});
+    TCanvas& canvas = *image->Canvas();
+    canvas.Brush->Color = clNavy;
+    canvas.FillRect({0, 0, 37, 23});
+    image->SetBounds(7, 5, c.width, c.height);
+    form->Show();
+    Application->ProcessMessages();
+    QWidget* window = form->Widget();
+    std::uint32_t seed = 99;
+    auto next = [&](int n) { return int((seed = seed * 1103515245u + 12345u) >> 16) % n; };
+    for (int i = 0; i < 40; ++i) {
+      canvas.Pen->Color = RGB(next(256), next(256), next(256));
+      canvas.Brush->Color = canvas.Pen->Color;
+      const int x = next(37), y = next(23);
+      if (i % 3 == 0)
+        canvas.SetPixel(x, y, canvas.Pen->Color);
+      else if (i % 3 == 1)
+        canvas.Rectangle(x, y, x + 1 + next(4), y + 1 + next(4));
+      else
+        canvas.MoveTo(x, y), canvas.LineTo(next(37), next(23));
+      QApplication::processEvents();
+    }
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), whole.size());
+    EXPECT_TRUE(shown == whole);
+    form->Hide();
+    delete image;
+  }
+}
+
+// Work for after the first frame runs once the window has been painted, once only, and not at all
+// for a window that never shows.
+TEST_F(ControlsTest, AfterFirstPaintRunsOnceWhenTheFirstFrameIsDone) {
+  int runs = 0;
+  form->AfterFirstPaint([&] { ++runs; });
+  Application->ProcessMessages();
+  EXPECT_EQ(runs, 0);
+  form->Show();
+  for (int i = 0; i < 3 && runs == 0; ++i) Application->ProcessMessages();
+  EXPECT_EQ(runs, 1);
+  form->Widget()->repaint();
+  Application->ProcessMessages();
+  EXPECT_EQ(runs, 1);
+  form->Hide();
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/high_score_window.h"
+#include "dialogs/level_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "platform/application.h"
 #include "settings/settings_file.h"
@@ -55,7 +57,12 @@ class WelcomeTest : public ::testing::Test {
     SoundSwitchable = 1;
   }
   void TearDown() override {
+    // The sound switch builds the windows that come after this screen when they do not exist yet.
+    delete FormHs;
+    delete FormLevel;
     delete FormOptions;
+    FormHs = nullptr;
+    FormLevel = nullptr;
     FormOptions = nullptr;
     Discard();
     WelcomeLayoutHook = nullptr;

@@ -1,0 +1,126 @@
+// Drawings made once and copied after (TCanvas::DrawKept): the army cells are a few dozen
+// different pictures drawn hundreds of times, and copying one is far cheaper than drawing its
+// shapes and shaping its text again.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace {
+constexpr std::size_t MaxKeptBytes = 4u << 20;
+
+bool Writable32(const QImage& image) {
+  const QImage::Format f = image.format();
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+template <class T>
+void Append(std::string& key, const T& v) {
+  key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// Copies a w x h block of 32-bit pixels between rows `stride` bytes apart and packed rows.
+void CopyOut(const uchar* bits, qsizetype stride, const TRect& box, std::uint32_t* to) {
+  const int w = box.Right - box.Left;
+  for (int y = box.Top; y < box.Bottom; ++y, to += w)
+    std::memcpy(to, reinterpret_cast<const std::uint32_t*>(bits + y * stride) + box.Left, std::size_t(w) * 4);
+}
+void CopyIn(const std::uint32_t* from, uchar* bits, qsizetype stride, const TRect& box) {
+  const int w = box.Right - box.Left;
+  for (int y = box.Top; y < box.Bottom; ++y, from += w)
+    std::memcpy(reinterpret_cast<std::uint32_t*>(bits + y * stride) + box.Left, from, std::size_t(w) * 4);
+}
+}  // namespace
+
+struct TCanvas::Kept {
+  // What a drawing leaves behind besides its pixels.
+  struct Drawing {
+    std::vector<std::uint32_t> pixels;
+    TColor penColor, brushColor, fontColor;
+    int penWidth, fontSize;
+    TBrushStyle brushStyle;
+    TFontStyles fontStyle;
+    std::string fontName;
+    bool penMoved;
+    TPoint penOffset;  // the pen position left, from the box's top-left
+  };
+  int width = 0, height = 0;
+  std::size_t bytes = 0;
+  std::string key;  // of the drawing being looked up
+  std::unordered_map<std::string, Drawing> drawings;
+
+  void Clear() {
+    drawings.clear();
+    bytes = 0;
+  }
+};
+
+TCanvas::TCanvas(QImage* image) : image_(image) {}
+TCanvas::~TCanvas() = default;
+
+bool TCanvas::CopyKept(std::initializer_list<std::int64_t> key, const TRect& box, KeepingDrawing& k) {
+  const int w = box.Right - box.Left, h = box.Bottom - box.Top;
+  if (!image_ || !Writable32(*image_) || w <= 0 || h <= 0 || box.Left < 0 || box.Top < 0 ||
+      box.Right > image_->width() || box.Bottom > image_->height())
+    return false;
+  if (!kept_) kept_ = std::make_unique<Kept>();
+  Kept& kept = *kept_;
+  if (kept.width != w || kept.height != h) {
+    kept.Clear();
+    kept.width = w;
+    kept.height = h;
+  }
+  // The caller's key names what decides the pixels; the text measurer and the pixel format are added.
+  kept.key.clear();
+  for (std::int64_t v : key) Append(kept.key, v);
+  Append(kept.key, &TextMeasurer());
+  Append(kept.key, image_->format());
+
+  if (auto it = kept.drawings.find(kept.key); it != kept.drawings.end()) {
+    const Kept::Drawing& d = it->second;
+    CopyIn(d.pixels.data(), image_->bits(), image_->bytesPerLine(), box);
+    pen_.Color = d.penColor;
+    pen_.Width = d.penWidth;
+    brush_.Color = d.brushColor;
+    brush_.Style = d.brushStyle;
+    font_.Name = d.fontName;
+    font_.Size = d.fontSize;
+    font_.Color = d.fontColor;
+    font_.Style = d.fontStyle;
+    if (d.penMoved) {
+      penPos_ = {box.Left + d.penOffset.x, box.Top + d.penOffset.y};
+      ++penMoves_;
+    }
+    Changed(box.Left, box.Top, box.Right, box.Bottom);
+    return true;
+  }
+  k.box = box;
+  k.key = kept.key;
+  k.outer = drawn_;
+  k.penMoves = penMoves_;
+  k.keep = true;
+  drawn_ = &k.drawn;
+  return false;
+}
+
+void TCanvas::EndKeeping(KeepingDrawing& k) {
+  if (!k.keep) return;
+  drawn_ = k.outer;
+  if (k.outer) *k.outer = UnionBox(*k.outer, k.drawn);
+  const TRect& box = k.box;
+  const bool inside = k.drawn.Left >= box.Left && k.drawn.Top >= box.Top && k.drawn.Right <= box.Right &&
+                      k.drawn.Bottom <= box.Bottom;
+  if (!inside || !image_ || !Writable32(*image_) || !kept_) return;
+  Kept& kept = *kept_;
+  Kept::Drawing d{std::vector<std::uint32_t>(std::size_t(box.Right - box.Left) * (box.Bottom - box.Top)),
+                  pen_.Color, brush_.Color, font_.Color, pen_.Width, font_.Size, brush_.Style, font_.Style,
+                  font_.Name, penMoves_ != k.penMoves, {penPos_.x - box.Left, penPos_.y - box.Top}};
+  CopyOut(image_->constBits(), image_->bytesPerLine(), box, d.pixels.data());
+  const std::size_t size = d.pixels.size() * 4 + k.key.size();
+  if (kept.bytes + size > MaxKeptBytes) kept.Clear();
+  kept.bytes += size;
+  kept.drawings.emplace(std::move(k.key), std::move(d));
+}
