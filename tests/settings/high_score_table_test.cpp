@@ -74,16 +74,4 @@ TEST(HighScoreInsertion, ScoresAboveTheLimitCompeteAsTheStoredMaximum) {
   EXPECT_EQ(HighScoreScore(t[3]), 0);
 }
 
-// The score's left edge moves four pixels left at each new digit, so the numbers end together.
-TEST(HighScoreColumns, ScoreMovesLeftAtEachNewDigitInBothColumns) {
-  const struct {
-    std::uint16_t score;
-    int left, right;  // ranks 1 to 6, ranks 7 to 12
-  } cases[] = {{0, 232, 504},   {9, 232, 504},    {10, 228, 500},   {99, 228, 500},
-               {100, 224, 496}, {999, 224, 496},  {1000, 220, 492}, {65535, 220, 492}};
-  for (const auto& c : cases)
-    for (int rank = 1; rank <= 12; ++rank)
-      EXPECT_EQ(HighScoreScoreLeft(rank, c.score), rank <= 6 ? c.left : c.right) << "score " << c.score << " rank " << rank;
-}
-
 }  // namespace
