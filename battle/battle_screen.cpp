@@ -3,6 +3,7 @@
 // and the level indicator above the field.
 #include "battle/battle_screen.h"
 
+#include "battle/battle_screen_texts.h"
 #include "battle/cannon.h"
 #include "battle/cell_painting.h"
 #include "battle/gameloop.h"
@@ -73,10 +74,7 @@ void TFormM::ShowRegroupNotice(bool redFrame) {
   Panelregroeperen->Top = Panel6->Top - 23;
 
   Labelregroeperen->Top = 9;
-  if (Language == 1) Labelregroeperen->Caption = "Regrouping of the number armies...";
-  if (Language == 2) Labelregroeperen->Caption = "Reagrupación de los ejércitos...";
-  if (Language == 3) Labelregroeperen->Caption = "Hergroeperen van de getallenlegers..";
-  if (Language == 5) Labelregroeperen->Caption = "Die Armeen werden umgruppiert...";
+  if (const TBattleTexts* t = BattleTextsFor(Language)) Labelregroeperen->Caption = t->Labelregroeperen;
   Labelregroeperen->Left = Round((290 - Labelregroeperen->Width) / 2.5);
 
   // The picture fills the panel (the platform does not re-align it when the panel is resized).
@@ -132,9 +130,7 @@ void TFormM::ShowLevelIndicator() {
     caption->Font->Size = size;
     number->Font->Color = 0x0099FF;
     caption->Font->Color = 0x0077FF;
-    if (Language == 1) caption->Caption = "Level:";
-    if (Language == 2) caption->Caption = "Nivel:";
-    if (Language == 3 || Language == 5) caption->Caption = "Niveau:";
+    if (const TBattleTexts* t = BattleTextsFor(Language)) caption->Caption = t->Levellabel16kleuren;
     number->Caption = IntToStr(LevelShown);
     int top = Round(Panel6->Top / 2.0) - 12;
     if (top < 7) top = 7;

@@ -11,6 +11,7 @@
 #include "battle/sound.h"
 #include "battle/state.h"
 #include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 
@@ -21,20 +22,6 @@ const char* const GameOverText = "Game Over!";
 
 const TFormM* idleOwner = nullptr;
 bool inBattleIdle = false;
-
-struct ShowTexts {
-  int language;
-  const char* exitHint;  // nullptr: no hint
-  const char* pause;
-  const char* prompt;
-  const char* friendCaption;
-};
-const ShowTexts showTexts[] = {
-    {1, nullptr, "&Pause", "Press any key...", "Zanbor: play with friend"},
-    {2, "Salir", "&Pausa", "Pulsa una tecla...", "Zanbor: jugar con un amgigo o una amiga"},
-    {3, "Stoppen", "&Pauze", "Druk op een toets...", "Zanbor: speel met een andere speler"},
-    {5, "Aufhören mit dem Spiel", "&Pause", "Drücke eine Taste...", "Zanbor: spiel mit einem Freund"},
-};
 
 // True while the battle that was current at `generation` still runs on a shown screen.
 bool StillCurrent(const TFormM* form, unsigned generation) {
@@ -92,18 +79,6 @@ double AdvanceScoreClock(double clockStart, double now, int startLevel) {
   return moved;
 }
 
-std::string LevelUpText(int language, int level) {
-  const char* prefix = nullptr;
-  switch (language) {
-    case 1: prefix = "To level "; break;
-    case 2: prefix = "A nivel "; break;
-    case 3: prefix = "Naar niveau "; break;
-    case 5: prefix = "Zum Niveau "; break;
-    default: return "";
-  }
-  return prefix + IntToStr(level) + "!";
-}
-
 void ReleaseBattleIdle(const TFormM* form) {
   if (idleOwner != form) return;
   idleOwner = nullptr;
@@ -111,13 +86,12 @@ void ReleaseBattleIdle(const TFormM* form) {
 }
 
 void TFormM::FormShow() {
-  for (const ShowTexts& t : showTexts) {
-    if (t.language != Language) continue;
-    ExitLabel->ShowHint = t.exitHint != nullptr;
-    if (t.exitHint) ExitLabel->Hint = t.exitHint;
-    PauseLabel->Caption = t.pause;
-    GameOverlabel3->Caption = t.prompt;
-    if (GameMode == 4) Caption = t.friendCaption;
+  if (const TBattleTexts* t = BattleTextsFor(Language)) {
+    ExitLabel->ShowHint = t->ExitLabelHint != nullptr;
+    if (t->ExitLabelHint) ExitLabel->Hint = t->ExitLabelHint;
+    PauseLabel->Caption = t->PauseLabel;
+    GameOverlabel3->Caption = t->GameOverlabel3;
+    if (GameMode == 4) Caption = t->FriendCaption;
   }
   ComputerActive = GameMode == 1 || GameMode == 2 ? 1 : 0;
   HumanWon = 0;

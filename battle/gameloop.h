@@ -2,7 +2,6 @@
 // The battle screen's spine: showing it, the idle-time game loop with the game-over and next-level
 // displays, the two tunes, and the ways out that hand the score over.
 #include <functional>
-#include <string>
 
 class TFormM;
 
@@ -21,8 +20,6 @@ void OpenBattleScreen(const std::function<void()>& afterShow = {});
 // The score clock after a won level: moved towards now by a share that shrinks with the start level,
 // or restarted at now from start level 10. Times are seconds of the day; past midnight now counts on.
 double AdvanceScoreClock(double clockStart, double now, int startLevel);
-// "To level 3!" and its translations; empty for a language without one.
-std::string LevelUpText(int language, int level);
 
 // Unbinds the application's idle handler when it belongs to this screen.
 void ReleaseBattleIdle(const TFormM* form);

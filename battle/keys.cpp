@@ -14,6 +14,7 @@
 #include "battle/sound.h"
 #include "battle/state.h"
 #include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "platform/application.h"
 #include "platform/keys.h"
 #include "platform/rtl.h"
@@ -23,43 +24,15 @@ namespace {
 constexpr int BattleHelpContext = 3;
 constexpr std::uint16_t KeyE = 69, KeyI = 73, KeyP = 80;
 
-// Running captions of the pause button and the pause picture's label; each way of ending a pause
-// writes its own.
-struct RunningCaptions {
-  const char* button;
-  const char* label;
-};
-RunningCaptions ToggleCaptions() {
-  if (Language == 2) return {"Pausa", "&Pausa"};
-  if (Language == 3) return {"Pauze", "&Pauze"};
-  return {"Pause", "&Pause"};
-}
-// After a key and after No from the standard exit controls.
-RunningCaptions KeyCaptions() {
-  if (Language == 2) return {"Pausa", "&Pausa"};
-  if (Language == 3) return {"&Pauze", "&Pauze"};
-  return {"Pause", "&Pause"};
-}
-RunningCaptions LeaveKeyCaptions() {
-  if (Language == 2) return {"Pausa", "&Pausa"};
-  return {"Pause", "&Pause"};
-}
-RunningCaptions PictureExitCaptions() {
-  if (Language == 3) return {"Pauze", "Pauze"};
-  return {"Pause", "&Pause"};
-}
-
-bool ShowsPaused(const std::string& caption) {
-  return caption == "Proceed" || caption == "Proceder" || caption == "&Proceed" || caption == "&Proceder";
-}
+// The pause controls' texts in the game's language.
+const TBattleTexts& PauseTexts() { return BattleTextsOrEnglish(Language); }
 
 // The label's hint is switched on when it shows "&Proceed" and off when it shows "&Pause"; its
 // other captions leave the hint as it is.
 void PauseHintFollowsLabel(TFormM* f) {
   const std::string caption = f->PauseLabel->Caption;
   if (caption == "&Proceed") {
-    if (Language == 5) f->PauseLabel->Hint = "Weitergehen";
-    if (Language == 3) f->PauseLabel->Hint = "Doorgaan";
+    if (const char* hint = PauseTexts().PauseLabelPausedHint) f->PauseLabel->Hint = hint;
     f->PauseLabel->ShowHint = true;
   } else if (caption == "&Pause") {
     f->PauseLabel->ShowHint = false;
@@ -67,20 +40,20 @@ void PauseHintFollowsLabel(TFormM* f) {
 }
 
 void ShowPaused(TFormM* f) {
-  const bool spanish = Language == 2;
-  f->ButtonPause->Caption = spanish ? "Proceder" : "Proceed";
-  f->PauseLabel->Caption = spanish ? "&Proceder" : "&Proceed";
+  const TBattleTexts& texts = PauseTexts();
+  f->ButtonPause->Caption = texts.ButtonPausePaused;
+  f->PauseLabel->Caption = texts.PauseLabelPaused;
   PauseHintFollowsLabel(f);
 }
 
 // Captions showing the pause become running ones; `always` writes them whatever they show.
-void ShowRunning(TFormM* f, RunningCaptions c, bool always) {
-  if (always || ShowsPaused(f->ButtonPause->Caption)) f->ButtonPause->Caption = c.button;
-  if (always || ShowsPaused(f->PauseLabel->Caption)) f->PauseLabel->Caption = c.label;
+void ShowRunning(TFormM* f, TRunningCaptions c, bool always) {
+  if (always || ShowsPausedCaption(f->ButtonPause->Caption)) f->ButtonPause->Caption = c.ButtonPause;
+  if (always || ShowsPausedCaption(f->PauseLabel->Caption)) f->PauseLabel->Caption = c.PauseLabel;
   PauseHintFollowsLabel(f);
 }
 
-void EndPause(TFormM* f, RunningCaptions c, bool always) {
+void EndPause(TFormM* f, TRunningCaptions c, bool always) {
   Paused = 0;
   ShowRunning(f, c, always);
 }
@@ -88,10 +61,10 @@ void EndPause(TFormM* f, RunningCaptions c, bool always) {
 // The leave question; each kind of control asks in its own words.
 enum class Asker { Keys, StandardExit, PictureExit };
 bool AskToLeave(Asker asker) {
-  const char* text = "Stop playing?";
-  if (Language == 2) text = asker == Asker::StandardExit ? "¿Estás seguro de que" : "¿Quieres parar el ju";
-  if (Language == 3) text = "Stoppen met spelen?";
-  if (Language == 5) text = asker == Asker::Keys ? "Spiel Beenden?" : "Spiel beenden?";
+  const TBattleTexts& texts = PauseTexts();
+  const char* text = asker == Asker::Keys           ? texts.LeaveFromKeys
+                     : asker == Asker::StandardExit ? texts.LeaveFromStandardExit
+                                                    : texts.LeaveFromPictureExit;
   return MessageDlg(text, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) == mrYes;
 }
 
@@ -146,7 +119,7 @@ bool SideKey(const SideKeys& side, std::uint16_t key) {
   return false;
 }
 
-void LeaveFromControl(TFormM* f, Asker asker, RunningCaptions onNo) {
+void LeaveFromControl(TFormM* f, Asker asker, TRunningCaptions onNo) {
   NoSound();
   Paused = 1;
   if (GameOverShown == 0 && BattleFinished == 0) {
@@ -189,7 +162,7 @@ void TogglePause() {
     Paused = 1;
     ShowPaused(f);
   } else {
-    EndPause(f, ToggleCaptions(), true);
+    EndPause(f, PauseTexts().AfterToggle, true);
   }
   if (ImageButtonsShown == 1) ReleasedLook(PausePicture(f));
   f->Memo1->SetFocus();
@@ -233,14 +206,14 @@ void TFormM::Memo1KeyDown(TObject*, std::uint16_t& key, TShiftState) {
       if (AskToLeave(Asker::Keys))
         ExitBattle();
       else
-        EndPause(this, LeaveKeyCaptions(), true);
+        EndPause(this, PauseTexts().AfterLeaveKey, true);
       return;
     case KeyP: TogglePause(); return;
     default: break;
   }
 
   // Any other key (and Escape answered No) ends a pause.
-  EndPause(this, KeyCaptions(), false);
+  EndPause(this, PauseTexts().AfterKey, false);
   const SideKeys right{2, RightReady, RightShooting, {5, 7, 8, 6, 9},
                        {RightCannonUp, RightNumberLarger, RightNumberSmaller, RightCannonDown, RightFire}};
   const SideKeys left{1, LeftReady, LeftShooting, {0, 2, 3, 1, 4},
@@ -252,13 +225,13 @@ void TFormM::Memo1KeyDown(TObject*, std::uint16_t& key, TShiftState) {
 
 void TFormM::ButtonExitClick() {
   if (RegroupNoticeShown()) return;
-  LeaveFromControl(this, Asker::StandardExit, KeyCaptions());
+  LeaveFromControl(this, Asker::StandardExit, PauseTexts().AfterKey);
   Memo1->SetFocus();
 }
 
 void TFormM::btupExitClick() {
   if (RegroupNoticeShown()) return;
-  LeaveFromControl(this, Asker::PictureExit, PictureExitCaptions());
+  LeaveFromControl(this, Asker::PictureExit, PauseTexts().AfterPictureExit);
 }
 
 void TFormM::ButtonPauseClick() {

@@ -9,6 +9,7 @@
 #include "battle/shieldfigure.h"
 #include "battle/state.h"
 #include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -43,17 +44,9 @@ void SetColours(std::initializer_list<TLabel*> labels, TColor colour) {
 }
 
 void SetArmyCaptions(TFormM* f) {
-  struct Texts {
-    int language;
-    const char* left;
-    const char* right;
-  };
-  static const Texts texts[] = {
-      {1, "Size:", "Size:"}, {2, "Tamaño:", "Tamaño:"}, {3, "Leger: ", "Leger:"}, {5, "Armee: ", "Armee: "}};
-  for (const Texts& t : texts) {
-    if (t.language != Language) continue;
-    f->LabelLR1->Caption = t.left;
-    f->LabelRR1->Caption = t.right;
+  if (const TBattleTexts* t = BattleTextsFor(Language)) {
+    f->LabelLR1->Caption = t->LabelLR1;
+    f->LabelRR1->Caption = t->LabelRR1;
   }
 }
 
@@ -107,9 +100,7 @@ void TopLineLayout(TFormM* f, int fieldTop) {
     label->Visible = true;
     label->Font->Size = fontSize;
   }
-  if (Language == 1) f->Level1Label->Caption = "Level: ";
-  if (Language == 2) f->Level1Label->Caption = "Nivel: ";
-  if (Language == 3 || Language == 5) f->Level1Label->Caption = "Niveau: ";
+  if (const TBattleTexts* t = BattleTextsFor(Language)) f->Level1Label->Caption = t->Level1Label;
   const int T = RoundL((fieldTop - 10) / 2.0L);
   for (TLabel* label : all) label->Top = T;
 

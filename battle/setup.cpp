@@ -15,6 +15,7 @@
 #include "battle/shields.h"
 #include "battle/state.h"
 #include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 
@@ -44,24 +45,11 @@ void HideStandardButtons(TFormM* f) {
 }
 
 void SetTexts(TFormM* f) {
-  struct Texts {
-    int language;
-    const char* rightHint;
-    const char* leftHint;
-    const char* pause;
-  };
-  static const Texts texts[] = {
-      {1, "The keys of the right player", "The keys of the left player", "Pause"},
-      {2, "Las teclas del jugador al lado derecha", "Las teclas del jugador al lado izquierda", "Pausa"},
-      {3, "De toetsen van de speler aan de rechter zijde", "De toetsen van de speler aan de linker zijde", "Pauze"},
-      {5, "Die Tasten des rechten Spielers", "Die Tasten des linken Spielers", "Pause"},
-  };
-  for (const Texts& t : texts) {
-    if (t.language != Language) continue;
-    f->ImageR->Hint = t.rightHint;
-    f->ImageL->Hint = t.leftHint;
-    f->ButtonPause->Caption = t.pause;
-  }
+  const TBattleTexts* t = BattleTextsFor(Language);
+  if (!t) return;
+  f->ImageR->Hint = t->ImageRHint;
+  f->ImageL->Hint = t->ImageLHint;
+  f->ButtonPause->Caption = t->ButtonPause;
 }
 
 void ResetBattleState(TFormM* f) {

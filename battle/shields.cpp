@@ -12,6 +12,7 @@
 #include "battle/shieldfigure.h"
 #include "battle/state.h"
 #include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -159,26 +160,6 @@ void NameKeys(TFormM* f, const ShieldParts& p, const Cap caps[CapCount], int s) 
 }
 
 }  // namespace
-
-const char* SpaceKeyName(int language) {
-  switch (language) {
-    case 1: return "space";
-    case 2: return "espac.";
-    case 3: return "spatie";
-    case 5: return "Leert.";
-    default: return nullptr;
-  }
-}
-
-const char* EnterKeyName(int language) {
-  switch (language) {
-    case 1: return "enter";
-    case 2: return "intro";
-    case 3: return "enter";
-    case 5: return "Enter";
-    default: return nullptr;
-  }
-}
 
 KeyShieldSize KeyShieldSizeFor(int formWidth, int formHeight, int fieldHeight) {
   const int free = RoundL((formHeight - fieldHeight) / 2.0L);

@@ -19,7 +19,3 @@ struct KeyLegendGeometry {
   int s, x1, x2, xf, y1, y2, yf;
 };
 KeyLegendGeometry KeyLegendGeometryFor(int h, int w);
-
-// The names the legend gives Space and Enter in a language; nullptr where the language has none.
-const char* SpaceKeyName(int language);
-const char* EnterKeyName(int language);

@@ -8,6 +8,7 @@
 #include "battle/gameloop.h"
 #include "battle/state.h"
 #include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "screen_fixture.h"
 
 namespace screen_test {

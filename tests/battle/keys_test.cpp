@@ -187,6 +187,43 @@ TEST_F(KeysTest, LeaveQuestionInTheWordsOfEachControl) {
   }
 }
 
+// No to the leave question writes the running captions, each control its own in each language.
+TEST_F(KeysTest, NoToTheLeaveQuestionWritesTheCaptionsOfEachControl) {
+  struct Captions {
+    const char *button, *label;
+  };
+  struct Case {
+    int language;
+    Captions key, standard, picture;  // after E, ButtonExit and the exit picture button
+  };
+  const Case cases[] = {
+      {1, {"Pause", "&Pause"}, {"Pause", "&Pause"}, {"Pause", "&Pause"}},
+      {2, {"Pausa", "&Pausa"}, {"Pausa", "&Pausa"}, {"Pause", "&Pause"}},
+      {3, {"Pause", "&Pause"}, {"&Pauze", "&Pauze"}, {"Pauze", "Pauze"}},
+      {5, {"Pause", "&Pause"}, {"Pause", "&Pause"}, {"Pause", "&Pause"}},
+      {4, {"Pause", "&Pause"}, {"Pause", "&Pause"}, {"Pause", "&Pause"}},
+  };
+  for (const Case& c : cases) {
+    Language = c.language;
+    const std::pair<const char*, std::function<void()>> controls[] = {
+        {"E", [this] { Key(KeyE); }},
+        {"ButtonExit", [] { FormM->ButtonExitClick(); }},
+        {"exit picture", [] { FormM->btupExitClick(); }},
+    };
+    const Captions* want[] = {&c.key, &c.standard, &c.picture};
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(std::string(controls[i].first) + ", language " + std::to_string(c.language));
+      Begin();
+      Key(KeyP);  // paused, so the captions show the change
+      Answer({mrNo});
+      controls[i].second();
+      EXPECT_EQ(FormM->ButtonPause->Caption(), want[i]->button);
+      EXPECT_EQ(FormM->PauseLabel->Caption(), want[i]->label);
+      EXPECT_EQ(Paused, 0);
+    }
+  }
+}
+
 TEST_F(KeysTest, PausePenaltyByLevel) {
   const int expected[] = {1, 2, 4, 8, 12, 15, 20, 30, 40, 60, 80, 100, 100};
   for (int level = 1; level <= 13; ++level) EXPECT_EQ(PausePenaltyForLevel(level), expected[level - 1]);

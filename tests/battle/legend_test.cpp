@@ -9,6 +9,7 @@
 #include "battle/shields.h"
 #include "battle/state.h"
 #include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "support/battle_fixture.h"
 #include "support/scaled_measurer.h"
 
