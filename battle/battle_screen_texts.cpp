@@ -1,10 +1,11 @@
 #include "battle/battle_screen_texts.h"
 
 #include "platform/rtl.h"
+#include "settings/languages.h"
 
 namespace {
 
-// Languages 1, 2, 3 and 5 in this order.
+// Languages 1, 2, 3 and 5 (SpokenLanguages) in this order.
 const TBattleTexts kBattleTexts[] = {
   // English
   {
@@ -120,21 +121,10 @@ const TBattleTexts kBattleTexts[] = {
   },
 };
 
-int LanguageIndex(int language) {
-  switch (language) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    case 5: return 3;
-    default: return -1;
-  }
-}
-
 }  // namespace
 
 const TBattleTexts* BattleTextsFor(int language) {
-  const int i = LanguageIndex(language);
-  return i < 0 ? nullptr : &kBattleTexts[i];
+  return TextsFor(kBattleTexts, SpokenLanguages, language);
 }
 
 const TBattleTexts& BattleTextsOrEnglish(int language) {

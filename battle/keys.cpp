@@ -17,6 +17,7 @@
 #include "battle/battle_screen_texts.h"
 #include "platform/application.h"
 #include "platform/keys.h"
+#include "platform/picture_button.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -68,29 +69,11 @@ bool AskToLeave(Asker asker) {
   return MessageDlg(text, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) == mrYes;
 }
 
-struct PictureButton {
-  TImage* up;
-  TImage* down;
-  TLabel* label;
-  bool showUp;
-};
-PictureButton ExitPicture(TFormM* f) { return {f->btupExit, f->btdwexit, f->ExitLabel, true}; }
-PictureButton PausePicture(TFormM* f) { return {f->BtupPause, f->btdwpause, f->PauseLabel, GameMode != 4}; }
-PictureButton InfoPicture(TFormM* f) { return {f->btupInfo, f->btdwInfo, f->InfoLabel, true}; }
-
-void PressedLook(const PictureButton& b) {
-  b.down->Visible = true;
-  b.up->Visible = false;
-  b.label->Left = b.up->Left + 1;
-  b.label->Top = b.up->Top + b.up->Height - b.label->Height + 2;
-}
-
-void ReleasedLook(const PictureButton& b) {
-  if (b.showUp) b.up->Visible = true;
-  b.down->Visible = false;
-  b.label->Left = b.up->Left;
-  b.label->Top = b.up->Top + b.up->Height - b.label->Height + 1;
-}
+TPictureButton ExitPicture(TFormM* f) { return {f->btupExit, f->btdwexit, f->ExitLabel}; }
+TPictureButton PausePicture(TFormM* f) { return {f->BtupPause, f->btdwpause, f->PauseLabel}; }
+TPictureButton InfoPicture(TFormM* f) { return {f->btupInfo, f->btdwInfo, f->InfoLabel}; }
+// The pause picture stays out of sight in a two-person game.
+bool PausePictureShown() { return GameMode != 4; }
 
 // The controls of one side: the player keys in the order they are compared and what each does.
 struct SideKeys {
@@ -164,14 +147,14 @@ void TogglePause() {
   } else {
     EndPause(f, PauseTexts().AfterToggle, true);
   }
-  if (ImageButtonsShown == 1) ReleasedLook(PausePicture(f));
+  if (ImageButtonsShown == 1) PausePicture(f).ShowReleased(PausePictureShown());
   f->Memo1->SetFocus();
 }
 
 void ShowBattleHelp() {
   TogglePause();
   HandOverShowHelp(BattleHelpContext);
-  if (ImageButtonsShown == 1) ReleasedLook(InfoPicture(FormM));
+  if (ImageButtonsShown == 1) InfoPicture(FormM).ShowReleased();
 }
 
 void TFormM::Memo1KeyDown(TObject*, std::uint16_t& key, TShiftState) {
@@ -256,38 +239,38 @@ void TFormM::btupInfoClick() {
 }
 
 void TFormM::btupExitMouseDown(TMouseButton, TShiftState, int, int) {
-  if (ImageButtonsShown == 1) PressedLook(ExitPicture(this));
+  if (ImageButtonsShown == 1) ExitPicture(this).ShowPressed();
 }
 
 void TFormM::BtupPauseMouseDown(TMouseButton, TShiftState, int, int) {
-  if (ImageButtonsShown == 1) PressedLook(PausePicture(this));
+  if (ImageButtonsShown == 1) PausePicture(this).ShowPressed();
 }
 
 void TFormM::btupInfoMouseDown(TMouseButton, TShiftState, int, int) {
-  if (ImageButtonsShown == 1) PressedLook(InfoPicture(this));
+  if (ImageButtonsShown == 1) InfoPicture(this).ShowPressed();
 }
 
 void TFormM::btupExitMouseMove(TShiftState, int, int) {
   if (ImageButtonsShown != 1) return;
-  ReleasedLook(PausePicture(this));
-  ReleasedLook(InfoPicture(this));
+  PausePicture(this).ShowReleased(PausePictureShown());
+  InfoPicture(this).ShowReleased();
 }
 
 void TFormM::BtupPauseMouseMove(TShiftState, int, int) {
   if (ImageButtonsShown != 1) return;
-  ReleasedLook(ExitPicture(this));
-  ReleasedLook(InfoPicture(this));
+  ExitPicture(this).ShowReleased();
+  InfoPicture(this).ShowReleased();
 }
 
 void TFormM::btupInfoMouseMove(TShiftState, int, int) {
   if (ImageButtonsShown != 1) return;
-  ReleasedLook(ExitPicture(this));
-  ReleasedLook(PausePicture(this));
+  ExitPicture(this).ShowReleased();
+  PausePicture(this).ShowReleased(PausePictureShown());
 }
 
 void TFormM::Image5MouseMove(TShiftState, int, int) {
   if (ImageButtonsShown != 1) return;
-  ReleasedLook(ExitPicture(this));
-  ReleasedLook(PausePicture(this));
-  ReleasedLook(InfoPicture(this));
+  ExitPicture(this).ShowReleased();
+  PausePicture(this).ShowReleased(PausePictureShown());
+  InfoPicture(this).ShowReleased();
 }

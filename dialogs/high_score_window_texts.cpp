@@ -1,8 +1,10 @@
 #include "dialogs/high_score_window_texts.h"
 
+#include "settings/languages.h"
+
 namespace {
 
-// Languages 1 to 5 in this order.
+// Languages 1 to 5 (LanguagesWithFrisian) in this order.
 const THighScoreTexts kHighScoreTexts[] = {
     {.ForgotName = "You have forgotten to fill in your name!  Are you sure to leave?"},
     {.ForgotName = "¡Has olvidado escribir tu nombre! ¿Estás seguro de que quieres salir?"},
@@ -14,5 +16,5 @@ const THighScoreTexts kHighScoreTexts[] = {
 }  // namespace
 
 const THighScoreTexts* HighScoreTextsFor(int language) {
-  return language >= 1 && language <= 5 ? &kHighScoreTexts[language - 1] : nullptr;
+  return TextsFor(kHighScoreTexts, LanguagesWithFrisian, language);
 }

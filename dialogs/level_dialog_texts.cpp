@@ -1,8 +1,10 @@
 #include "dialogs/level_dialog_texts.h"
 
+#include "settings/languages.h"
+
 namespace {
 
-// Languages 1 to 5 in this order.
+// Languages 1 to 5 (LanguagesWithFrisian) in this order.
 const TLevelTexts kLevelTexts[] = {
   // English
   {
@@ -52,5 +54,5 @@ const TLevelTexts kLevelTexts[] = {
 }  // namespace
 
 const TLevelTexts* LevelTextsFor(int language) {
-  return language >= 1 && language <= 5 ? &kLevelTexts[language - 1] : nullptr;
+  return TextsFor(kLevelTexts, LanguagesWithFrisian, language);
 }

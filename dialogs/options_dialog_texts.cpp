@@ -1,8 +1,10 @@
 #include "dialogs/options_dialog_texts.h"
 
+#include "settings/languages.h"
+
 namespace {
 
-// Languages 1, 2, 3 and 5 in this order.
+// Languages 1, 2, 3 and 5 (SpokenLanguages) in this order.
 const TOptionsTexts kOptionsTexts[] = {
   // English
   {
@@ -168,11 +170,5 @@ const TOptionsTexts kOptionsTexts[] = {
 }  // namespace
 
 const TOptionsTexts* OptionsTextsFor(int language) {
-  switch (language) {
-    case 1: return &kOptionsTexts[0];
-    case 2: return &kOptionsTexts[1];
-    case 3: return &kOptionsTexts[2];
-    case 5: return &kOptionsTexts[3];
-    default: return nullptr;
-  }
+  return TextsFor(kOptionsTexts, SpokenLanguages, language);
 }

@@ -1,8 +1,10 @@
 #include "shell/main_menu_texts.h"
 
+#include "settings/languages.h"
+
 namespace {
 
-// Languages 1, 2, 3 and 5 in this order.
+// Languages 1, 2, 3 and 5 (SpokenLanguages) in this order.
 const TMenuTexts kMenuTexts[] = {
   // English
   {
@@ -110,21 +112,10 @@ const TMenuTexts kMenuTexts[] = {
   },
 };
 
-int LanguageIndex(int language) {
-  switch (language) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    case 5: return 3;
-    default: return -1;
-  }
-}
-
 }  // namespace
 
 const TMenuTexts* MenuTextsFor(int language) {
-  const int i = LanguageIndex(language);
-  return i < 0 ? nullptr : &kMenuTexts[i];
+  return TextsFor(kMenuTexts, SpokenLanguages, language);
 }
 
 const char* LevelDialogCaption(int language, int mode) {

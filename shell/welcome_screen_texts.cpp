@@ -1,8 +1,10 @@
 #include "shell/welcome_screen_texts.h"
 
+#include "settings/languages.h"
+
 namespace {
 
-// Languages 1 to 5 in this order. The texts stand as the program has always shown them,
+// Languages 1 to 5 (LanguagesWithFrisian) in this order. The texts stand as the program has always shown them,
 // including the cut and odd ones.
 const TWelcomeTexts kWelcomeTexts[] = {
   // English
@@ -159,5 +161,5 @@ const TWelcomeTexts kWelcomeTexts[] = {
 }  // namespace
 
 const TWelcomeTexts* WelcomeTextsFor(int language) {
-  return language >= 1 && language <= 5 ? &kWelcomeTexts[language - 1] : nullptr;
+  return TextsFor(kWelcomeTexts, LanguagesWithFrisian, language);
 }
