@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include <QImage>
-
 #include "platform/font.h"
 #include "platform/prop.h"
 #include "platform/types.h"
+
+class QImage;
 
 class TPen {
  public:

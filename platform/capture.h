@@ -1,4 +1,5 @@
 #pragma once
+// The platform's own header: the game's code never includes it (tests and benchmarks may).
 // The mouse press of a control lasts until its button goes up, even when the control hides itself
 // on the press (a picture button that swaps in its pressed twin): the moves and the release that
 // follow still reach the pressed control, in its own coordinates, and so does its click.

@@ -90,6 +90,8 @@ TControl::~TControl() {
   }
 }
 
+QWidget* TControl::Widget() const { return widget_; }
+
 void TControl::AttachWidget(QWidget* w) {
   widget_ = w;
   w->setProperty("zanborControl", QVariant::fromValue(static_cast<void*>(this)));
@@ -197,6 +199,8 @@ void TControl::DoDblClick() {
 TWinControl::~TWinControl() {
   for (TControl* c : controls_) c->parent_ = nullptr;
 }
+
+QWidget* TWinControl::ClientWidget() const { return widget_; }
 
 void TWinControl::BoundsChanged() {
   QWidget* client = ClientWidget();

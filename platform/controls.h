@@ -9,12 +9,10 @@
 #include <type_traits>
 #include <vector>
 
-#include <QPointer>
-#include <QWidget>
-
 #include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/prop.h"
+#include "platform/qt_ref.h"
 #include "platform/types.h"
 
 class QWidget;
@@ -84,7 +82,7 @@ class TControl : public TComponent {
   TMouseMoveEvent OnMouseMove;
 
   virtual bool IsWindowed() const { return false; }
-  QWidget* Widget() const { return widget_; }  // for the platform only
+  QWidget* Widget() const;  // for the platform only
 
   // Called by the platform's event plumbing.
   virtual void PaintControl(QPainter& p);
@@ -119,8 +117,8 @@ class TControl : public TComponent {
   virtual void ApplyEnabled();
 
   TWinControl* parent_;
-  QPointer<QWidget> widget_;
-  QPointer<QObject> bridge_;  // forwards the widget's input to this control
+  QtRef<QWidget> widget_;
+  QtRef<QObject> bridge_;  // forwards the widget's input to this control
   bool pressed_ = false;
 };
 
@@ -147,7 +145,7 @@ class TWinControl : public TControl {
   virtual void DoKeyPress(char& key);
 
   // Where the children's widgets live (a form's client area, a panel itself).
-  virtual QWidget* ClientWidget() const { return widget_; }
+  virtual QWidget* ClientWidget() const;
   // Children aligned to the client area follow its size.
   void BoundsChanged() override;
 

@@ -134,8 +134,8 @@ class TForm : public TWinControl {
   int activationRequest_ = 0;  // the order in which windows asked to be active
   std::chrono::steady_clock::time_point activationRequestTime_{};
   std::vector<unsigned> keysDown_;
-  QPointer<QWidget> client_;
-  QPointer<QObject> clientBridge_;
-  QPointer<QWidget> menuBar_;
+  QtRef<QWidget> client_;
+  QtRef<QObject> clientBridge_;
+  QtRef<QWidget> menuBar_;
   std::function<void()> afterFirstPaint_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+// The platform's own header: the game's code never includes it (tests and benchmarks may).
 // Our own help window: one top-level window with a text browser, reused for every request.
 // A help file is an HTML document with one anchor "context-N" per help context.
 #include <string>

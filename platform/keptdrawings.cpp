@@ -1,6 +1,7 @@
 // Drawings made once and copied after (TCanvas::DrawKept): the army cells are a few dozen
 // different pictures drawn hundreds of times, and copying one is far cheaper than drawing its
 // shapes and shaping its text again.
+#include <QImage>
 #include <cstdint>
 #include <cstring>
 #include <string>

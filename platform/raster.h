@@ -1,4 +1,5 @@
 #pragma once
+// The platform's own header: the game's code never includes it (tests and benchmarks may).
 // Pixel coverage of lines and polygons by the old GDI rules, clipped to a w x h surface.
 // The callers paint; these only decide which pixels. They are templates so that the painting
 // callback is inlined: each pixel costs a few additions, not a call.

@@ -250,6 +250,8 @@ TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent, const Init& i
   font_.OnChange = [this] { Invalidate(); };
 }
 
+TSpeedButton::~TSpeedButton() = default;
+
 void TSpeedButton::DoMouseDown(TMouseButton b, TShiftState s, int x, int y) {
   if (b == TMouseButton::mbLeft) {
     down_ = true;
@@ -303,6 +305,8 @@ TMainMenu::TMainMenu(TForm* form) : TComponent(form), form_(form) {
 }
 
 TMainMenu::TMainMenu(TComponent* owner, const Init&) : TMainMenu(dynamic_cast<TForm*>(owner)) {}
+
+QWidget* TMainMenu::Bar() const { return bar_; }
 
 TMenuItem::TMenuItem(TMainMenu* menu, const Init& init) : TComponent(menu), menu_(menu), parentItem_(nullptr) {
   Caption.SetQuiet(init.Caption);

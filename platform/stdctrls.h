@@ -109,6 +109,7 @@ class TSpeedButton : public TControl {
     int GlyphWidth = 0, GlyphHeight = 0;
   };
   TSpeedButton(TComponent* owner, TWinControl* parent, const Init& init);
+  ~TSpeedButton() override;
   Prop<std::string> Caption;
   TFont* const Font = &font_;
   bool Flat;
@@ -132,12 +133,12 @@ class TMainMenu : public TComponent {
   struct Init {};
   TMainMenu(TComponent* owner, const Init&);
   TForm* Form() const { return form_; }
-  QWidget* Bar() const { return bar_; }
+  QWidget* Bar() const;
 
  private:
   friend class TMenuItem;
   TForm* form_;
-  QPointer<QWidget> bar_;
+  QtRef<QWidget> bar_;
 };
 
 class TMenuItem : public TComponent {

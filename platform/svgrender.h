@@ -1,4 +1,5 @@
 #pragma once
+// The platform's own header: the game's code never includes it (tests and benchmarks may).
 // Rendering an SVG picture to pixels: the one way the program and the build's picture step both do it.
 #include <QImage>
 #include <QString>

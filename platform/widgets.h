@@ -1,4 +1,5 @@
 #pragma once
+// The platform's own header: the game's code never includes it (tests and benchmarks may).
 // The Qt side of the components: the widget a graphic or panel control paints itself on, and the
 // event bridge that turns Qt's input events into the components' handlers.
 #include <QObject>
