@@ -35,6 +35,7 @@ void TApplication::RegisterForm(TForm* f) {
 }
 
 void TApplication::ProcessMessages() { Services::Pump().ProcessPending(); }
+void TApplication::ProcessMessagesExceptInput() { Services::Pump().ProcessPendingExceptInput(); }
 
 void TApplication::WaitForEvents(int timeoutMs) { Services::Pump().WaitForEvents(timeoutMs); }
 

@@ -30,6 +30,9 @@ class TApplication : public TComponent {
   void RegisterForm(TForm* f);
   void Run();
   void ProcessMessages();
+  // Lets the window system's reports in while the program is still setting its windows up: a key
+  // pressed meanwhile waits and then goes to the window that stands in front.
+  void ProcessMessagesExceptInput();
   // Blocks until an event arrives or timeoutMs passes (what arrives may be dispatched meanwhile).
   void WaitForEvents(int timeoutMs);
   void Terminate();

@@ -46,6 +46,7 @@ class FormWindow : public ControlWidget {
 
 // Our windows in the order they were last active or asked to be, most recent last.
 std::vector<TForm*> activationOrder;
+TForm* lastAsking = nullptr;  // the window that asked for the activation last
 
 void MoveToFront(TForm* f) {
   activationOrder.erase(std::remove(activationOrder.begin(), activationOrder.end(), f), activationOrder.end());
@@ -104,6 +105,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
 
 TForm::~TForm() {
   Forget(this);
+  if (lastAsking == this) lastAsking = nullptr;
   DestroyComponents();
   if (auto* w = dynamic_cast<FormWindow*>(widget_.data())) w->detachForm();
   if (auto* c = dynamic_cast<ControlWidget*>(client_.data())) c->detach();
@@ -272,6 +274,7 @@ int lastActivationRequest = 0;
 
 void TForm::RequestActivation() {
   if (!widget_) return;
+  lastAsking = this;
   activationRequest_ = ++lastActivationRequest;
   activationRequestTime_ = std::chrono::steady_clock::now();
   MoveToFront(this);
@@ -315,8 +318,7 @@ void TForm::HandleActivation(bool active) {
     QWidget* now = QApplication::activeWindow();
     auto* other = now ? dynamic_cast<TForm*>(ControlOf(now)) : nullptr;
     // Only shortly after the request: later the person or the window manager chose the other window.
-    const bool recent = std::chrono::steady_clock::now() - activationRequestTime_ < std::chrono::milliseconds(700);
-    if (other && other != this && other->activationRequest_ < activationRequest_ && recent) {
+    if (other && other != this && other->activationRequest_ < activationRequest_ && RecentlyAsked()) {
       widget_->activateWindow();
       return;
     }
@@ -333,6 +335,20 @@ void TForm::HandleActivation(bool active) {
   active_ = active;
   const TNotifyEvent& handler = active ? OnActivate : OnDeactivate;
   if (handler) handler();
+}
+
+bool TForm::RecentlyAsked() const {
+  return std::chrono::steady_clock::now() - activationRequestTime_ < std::chrono::milliseconds(700);
+}
+
+TForm* TForm::KeyReceiver(TForm* reached) {
+  // X gives a key to the window that has its focus when the key is pressed. One pressed before our
+  // latest activation took effect was meant for the window that is coming, as a person sees it.
+  TForm* asked = lastAsking;
+  if (!reached || !asked || asked == reached || asked->Active() || !asked->Showing() || !asked->Enabled ||
+      !asked->RecentlyAsked())
+    return reached;
+  return asked;
 }
 
 void TForm::HandleCloseRequest() {

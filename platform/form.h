@@ -107,6 +107,9 @@ class TForm : public TWinControl {
   static void RestoreActivation();
   // The window of ours that was active last and is still shown (an enabled one first), or nullptr.
   static TForm* LastActive();
+  // The form a key that reached `reached` belongs to: the window that asked for the activation last,
+  // while the window system has not yet given it, else `reached`.
+  static TForm* KeyReceiver(TForm* reached);
 
   // Alt+letter: the first visible, enabled control in stored order whose caption marks that letter
   // with '&' is pressed (buttons), checked (radio buttons) or focused (a label's focus control).
@@ -133,6 +136,7 @@ class TForm : public TWinControl {
   bool active_ = false;
   int activationRequest_ = 0;  // the order in which windows asked to be active
   std::chrono::steady_clock::time_point activationRequestTime_{};
+  bool RecentlyAsked() const;  // asked for the activation so shortly ago that a report may be late
   std::vector<unsigned> keysDown_;
   QtRef<QWidget> client_;
   QtRef<QObject> clientBridge_;

@@ -203,6 +203,10 @@ class QtEventPump : public IEventPump {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
+  void ProcessPendingExceptInput() override {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
   void WaitForEvents(int timeoutMs) override {
     if (timeoutMs <= 0) return;
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();

@@ -56,6 +56,8 @@ class IEventPump {
   virtual ~IEventPump() = default;
   // Dispatches every pending event, then returns.
   virtual void ProcessPending() = 0;
+  // The same, but the person's keys and mouse wait for a later round.
+  virtual void ProcessPendingExceptInput() { ProcessPending(); }
   // Blocks until an event arrives or timeoutMs has passed (no spinning).
   virtual void WaitForEvents(int timeoutMs) = 0;
 };

@@ -301,6 +301,24 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
   if (!control_) return false;
   QWidget* w = qobject_cast<QWidget*>(watched);
   if (!w) return false;
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress ||
+      event->type() == QEvent::KeyRelease) {
+    TForm* form = control_->ParentForm();
+    if (TForm* to = TForm::KeyReceiver(form); to != form) {
+      auto* e = static_cast<QKeyEvent*>(event);
+      // Neither this window's menu bar nor its controls see it; the other window gets it as typed.
+      if (event->type() == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+      }
+      QWidget* target = to->Widget()->focusWidget();
+      if (!target) target = to->ClientWidget();
+      QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                     e->nativeModifiers(), e->text(), e->isAutoRepeat(), e->count());
+      QCoreApplication::sendEvent(target, &copy);
+      return true;
+    }
+  }
   // A disabled window takes no input at all: nothing reaches its handlers or its components.
   if (IsInputEvent(event->type())) {
     TForm* form = control_->ParentForm();

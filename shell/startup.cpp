@@ -67,7 +67,7 @@ void StartProgram() {
   FormBegin->ChoosePicture();
   LayoutMainForm();
   FormP->Show();
-  Application->ProcessMessages();  // the welcome screen loses the activation and hides before it comes back
+  Application->ProcessMessagesExceptInput();  // the welcome screen loses the activation and hides before it comes back
   if (Language == 5) FormBegin->WidenForGerman();
   FormBegin->Show();
 }

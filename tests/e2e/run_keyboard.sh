@@ -25,12 +25,30 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number of its own, so that parallel runs never meet.
-Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp 5> "$work/display" 2> /dev/null &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+# A display of its own, so that parallel runs never meet. Its lock file keeps the others off it:
+# xvfb-run -a takes the first number without one, and a server started with -displayfd makes none
+# (the newcomer then replaces its socket, and nobody can reach it any more).
+ours() {
+  kill -0 "$xvfb" 2> /dev/null && [ "$(tr -d ' \n' < "/tmp/.X$1-lock" 2> /dev/null)" = "$xvfb" ] &&
+    xwininfo -root -display ":$1" > /dev/null 2>&1
+}
+number=$((300 + RANDOM % 600)) display=
+for _ in $(seq 20); do
+  Xvfb ":$number" -screen 0 1600x1200x24 -nolisten tcp > /dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 200); do
+    ours "$number" && { display=$number; break; }
+    kill -0 "$xvfb" 2> /dev/null || break  # the number was taken
+    sleep 0.05
+  done
+  [ -n "$display" ] && break
+  kill "$xvfb" 2> /dev/null
+  wait "$xvfb" 2> /dev/null
+  number=$((number + 1))
+done
+[ -n "$display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+pids+=($xvfb)
+export DISPLAY=":$display"
 unset QT_QPA_PLATFORM  # the X display, not offscreen
 export ASAN_OPTIONS=detect_leaks=0
 
@@ -81,13 +99,29 @@ start() {
   ./zanbor > out.txt 2>&1 &
   app=$!
   pids+=($app)
-  # Created shown, it hides when the main window comes and shows again over it.
-  await "shown \"$MENU\" && [ \"\$(focused)\" = \"${3:-$WELCOME}\" ]" 20 ||
-    fail "the welcome screen did not come up active over the main window (focus on '$(focused)')"
+  # Created shown, it hides when the main window comes and shows again over it. A key pressed
+  # already at its first showing must reach it too, but a click on the main window then is over
+  # before the welcome screen comes back: with $4 = steady it is looked at until it stays, as a
+  # person would.
+  local over="shown \"$MENU\" && [ \"\$(focused)\" = \"${3:-$WELCOME}\" ]" steady=0 needed=1
+  [ "${4:-}" = steady ] && needed=8
+  for _ in $(seq 400); do
+    if eval "$over"; then steady=$((steady + 1)); else steady=0; fi
+    [ $steady = $needed ] && return
+    kill -0 "$app" 2> /dev/null || break
+    sleep 0.05
+  done
+  fail "the welcome screen did not come up active over the main window (focus on '$(focused)')"
 }
 finish() {
   kill "$app" 2> /dev/null
   wait "$app" 2> /dev/null
+  local rc=$?
+  # Its number is free again once it is waited for: the clean-up must not end whoever gets it.
+  local p kept=()
+  for p in "${pids[@]}"; do [ "$p" = "$app" ] || kept+=("$p"); done
+  pids=("${kept[@]}")
+  return $rc
 }
 
 # 1. The welcome screen, message boxes and the level dialog give the activation back; Alt+H on the
@@ -135,7 +169,7 @@ finish
 # 2. A click on the main window takes the activation, so the welcome screen hides; a lone Alt opens
 #    the menu bar; Tab follows the level dialog's stored order; help is centred over the dialog and
 #    closes with Escape.
-start 2
+start 2 '' '' steady
 eval "$(xdotool search --name "^$MENU\$" getwindowgeometry --shell | grep -E '^[XY]=')"
 xdotool mousemove $((X + 40)) $((Y + 300)) click 1
 await_gone "$WELCOME" "a click on the main window did not hide the welcome screen"

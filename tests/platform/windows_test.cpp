@@ -188,6 +188,25 @@ TEST_F(WindowsTest, AKeysReleaseActsOnlyInTheWindowThatSawItsPress) {
   EXPECT_EQ(secondUps, 1);
 }
 
+TEST_F(WindowsTest, AKeyPressedBeforeAnActivationTookEffectGoesToTheWindowThatAskedForIt) {
+  auto* typing = Make<TEdit>(main, {.Width = 60, .Height = 20});
+  int mainKeys = 0, goes = 0;
+  typing->OnKeyDown = [&](std::uint16_t& key, TShiftState) { mainKeys += key != VK_MENU; };
+  Make<TButton>(dialog, {.Width = 60, .Height = 20, .Caption = "&Go"})->OnClick = [&] { ++goes; };
+  main->Show();
+  Settle();
+  typing->SetFocus();
+  dialog->Show();  // the window system has not answered yet: X still sends the keys to the main window
+  QTest::keyClick(typing->Widget(), Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(goes, 1);
+  EXPECT_EQ(mainKeys, 0);
+  // Once the dialog is active, a key the main window gets is its own.
+  ASSERT_EQ(ActiveWindow(), dialog->Widget());
+  QTest::keyClick(typing->Widget(), Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(goes, 1);
+  EXPECT_EQ(mainKeys, 1);
+}
+
 TEST_F(WindowsTest, TabFollowsTheStoredOrderAndEditsWithoutAutoSelectKeepTheirCaret) {
   auto* a = Make<TEdit>(dialog, {.Top = 0, .Width = 60, .Height = 20, .Text = "aa"});
   auto* b = Make<TEdit>(dialog, {.Top = 30, .Width = 60, .Height = 20, .Text = "12", .AutoSelect = false});
