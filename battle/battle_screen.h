@@ -3,6 +3,7 @@
 #include "battle/battle_view.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/picture_button.h"
 
 class TFormM : public TForm, public BattleView {
  public:
@@ -41,6 +42,10 @@ class TFormM : public TForm, public BattleView {
   TLabel* ExitLabel = nullptr;
   TLabel* PauseLabel = nullptr;
   TLabel* InfoLabel = nullptr;
+  // The pairs above as picture buttons.
+  TPictureButton ExitPicture() const { return {btupExit, btdwexit, ExitLabel}; }
+  TPictureButton PausePicture() const { return {BtupPause, btdwpause, PauseLabel}; }
+  TPictureButton InfoPicture() const { return {btupInfo, btdwInfo, InfoLabel}; }
   TLabel* XLabel = nullptr;
   TImage* ZanborTitel = nullptr;  // title of the two-person game
 

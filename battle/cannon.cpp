@@ -64,8 +64,6 @@ CannonSide SideOf(int side) {
           RightTargetRow};
 }
 
-void Enable(int side, BattleView::CannonTimer timer, bool on) { View().SetCannonTimer(side, timer, on); }
-
 // Draws a cell as the grid holds it now: the rows under a glide box may have changed meanwhile.
 void RedrawCellFromGrid(int col, int row) {
   const int value = ArmyGrid[col][row];
@@ -124,7 +122,7 @@ void CannonWaitTick(int side) {
   ++s.waitTicks;
   if (s.waitTicks > s.waitLimit) {
     s.ready = 1;
-    Enable(side, BattleView::CannonTimer::Wait, false);
+    View().SetCannonTimer(side, BattleView::CannonTimer::Wait, false);
     s.waitTicks = 0;
   }
 }
@@ -154,7 +152,7 @@ void CannonGlideTick(int side) {
       RedrawLeftEmptyCells();
     else
       RedrawRightEmptyCells();
-    Enable(side, BattleView::CannonTimer::Glide, false);
+    View().SetCannonTimer(side, BattleView::CannonTimer::Glide, false);
   } else {
     DrawCannon(0, s.glideStartColumn, p);
     RedrawCellFromGrid(s.glideStartColumn, up ? p + 1 : p - 1);
@@ -204,13 +202,13 @@ void MoveCannon(int direction, int side) {
       s.ready = 0;
       s.waitTicks = 0;
       s.waitLimit = 3;
-      Enable(side, BattleView::CannonTimer::Wait, true);
+      View().SetCannonTimer(side, BattleView::CannonTimer::Wait, true);
     } else {
       s.glideStartColumn = s.column;
       DrawCannon(0, s.column, nextRow);
       s.glideTicks = 0;
       s.ready = 0;
-      Enable(side, BattleView::CannonTimer::Glide, true);
+      View().SetCannonTimer(side, BattleView::CannonTimer::Glide, true);
       s.moving = 1;
     }
   }
@@ -307,7 +305,7 @@ void RelocateRightCannon() {
 void ResetCannonMoves() {
   for (int side : {1, 2})
     for (BattleView::CannonTimer timer : {BattleView::CannonTimer::Wait, BattleView::CannonTimer::Glide})
-      Enable(side, timer, false);
+      View().SetCannonTimer(side, timer, false);
   LeftCannonMoving = RightCannonMoving = 0;
   LeftGlideTicks = RightGlideTicks = 0;
   LeftWaitTicks = RightWaitTicks = 0;

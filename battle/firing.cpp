@@ -63,12 +63,6 @@ void FlightStep(Picture picture, int left, int top) {
   Delay(25);
 }
 
-void ShowScore(int side) {
-  int& score = side == LeftSide ? LeftScore : RightScore;
-  score = Round(side == LeftSide ? LeftScoreValue : RightScoreValue);
-  View().ShowScore(side, score);
-}
-
 void Tones(int first, int step, int count) {
   for (int i = 1; i <= count; ++i) {
     Sound(static_cast<std::uint16_t>(first + step * i));
@@ -163,7 +157,7 @@ void Fire(int side) {
       if (run) {
         const double bonus = static_cast<double>(std::abs(back - front) - 1) * Level;
         (side == LeftSide ? LeftScoreValue : RightScoreValue) += bonus;
-        ShowScore(side);
+        ShowRoundedScore(side);
         if (bonus > 0.1) BonusSound();
       }
       // The enemy cannon is moved before the hit tune's waits, so no key finds it on an empty cell.
@@ -195,6 +189,12 @@ void Fire(int side) {
 }
 
 }  // namespace
+
+void ShowRoundedScore(int side) {
+  int& score = side == LeftSide ? LeftScore : RightScore;
+  score = Round(side == LeftSide ? LeftScoreValue : RightScoreValue);
+  View().ShowScore(side, score);
+}
 
 void LeftFire() { Fire(LeftSide); }
 void RightFire() { Fire(RightSide); }
@@ -244,7 +244,7 @@ void ScoreHit(int side) {
   value = Level + value + base * static_cast<double>(total - enemyCount) / elapsed;
   // A side that has lost more than two soldiers more than the other cannot lead on points.
   if (enemyCount - 2 > ownCount && value > other) value = other;
-  ShowScore(side);
+  ShowRoundedScore(side);
 }
 
 bool LeftShotHits(int cannonCol, int row, int front, const ShotTarget& target) {

@@ -36,6 +36,8 @@ void RightShotMisses(int cannonCol, int row, int front);
 
 // Adds a hit's points to the shooter's running score (side 1 or 2) and shows the new score.
 void ScoreHit(int side);
+// The side's running score rounded into its whole score, which the view shows.
+void ShowRoundedScore(int side);
 
 void HitSound();
 void MissSound();

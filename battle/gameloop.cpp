@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
+#include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "battle/computer.h"
 #include "battle/handover.h"
 #include "battle/setup.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/battle_screen.h"
-#include "battle/battle_screen_texts.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 
@@ -87,8 +87,7 @@ void ReleaseBattleIdle(const TFormM* form) {
 
 void TFormM::FormShow() {
   if (const TBattleTexts* t = BattleTextsFor(Language)) {
-    ExitLabel->ShowHint = t->ExitLabelHint != nullptr;
-    if (t->ExitLabelHint) ExitLabel->Hint = t->ExitLabelHint;
+    ExitPicture().SetHint(t->ExitLabelHint, t->ExitLabelHint != nullptr);
     PauseLabel->Caption = t->PauseLabel;
     GameOverlabel3->Caption = t->GameOverlabel3;
     if (GameMode == 4) Caption = t->FriendCaption;

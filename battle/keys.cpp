@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "battle/cannon.h"
 #include "battle/computer.h"
 #include "battle/firing.h"
@@ -13,11 +15,8 @@
 #include "battle/handover.h"
 #include "battle/sound.h"
 #include "battle/state.h"
-#include "battle/battle_screen.h"
-#include "battle/battle_screen_texts.h"
 #include "platform/application.h"
 #include "platform/keys.h"
-#include "platform/picture_button.h"
 #include "platform/rtl.h"
 
 namespace {
@@ -32,12 +31,10 @@ const TBattleTexts& PauseTexts() { return BattleTextsOrEnglish(Language); }
 // other captions leave the hint as it is.
 void PauseHintFollowsLabel(TFormM* f) {
   const std::string caption = f->PauseLabel->Caption;
-  if (caption == "&Proceed") {
-    if (const char* hint = PauseTexts().PauseLabelPausedHint) f->PauseLabel->Hint = hint;
-    f->PauseLabel->ShowHint = true;
-  } else if (caption == "&Pause") {
-    f->PauseLabel->ShowHint = false;
-  }
+  if (caption == "&Proceed")
+    f->PausePicture().SetHint(PauseTexts().PauseLabelPausedHint, true);
+  else if (caption == "&Pause")
+    f->PausePicture().SetHint(nullptr, false);
 }
 
 void ShowPaused(TFormM* f) {
@@ -69,9 +66,6 @@ bool AskToLeave(Asker asker) {
   return MessageDlg(text, TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) == mrYes;
 }
 
-TPictureButton ExitPicture(TFormM* f) { return {f->btupExit, f->btdwexit, f->ExitLabel}; }
-TPictureButton PausePicture(TFormM* f) { return {f->BtupPause, f->btdwpause, f->PauseLabel}; }
-TPictureButton InfoPicture(TFormM* f) { return {f->btupInfo, f->btdwInfo, f->InfoLabel}; }
 // The pause picture stays out of sight in a two-person game.
 bool PausePictureShown() { return GameMode != 4; }
 
@@ -125,15 +119,12 @@ int PausePenaltyForLevel(int level) {
 void ApplyPausePenalty() {
   if (Paused == 1) return;  // a resume costs nothing
   const double penalty = PausePenaltyForLevel(Level);
-  TFormM* f = FormM;
   if (GameMode == 1) {
     RightScoreValue = std::max(0.0, RightScoreValue - penalty);
-    RightScore = Round(RightScoreValue);
-    f->ShowScore(2, RightScore);
+    ShowRoundedScore(2);
   } else if (GameMode == 2) {
     LeftScoreValue = std::max(0.0, LeftScoreValue - penalty);
-    LeftScore = Round(LeftScoreValue);
-    f->ShowScore(1, LeftScore);
+    ShowRoundedScore(1);
   }
 }
 
@@ -147,14 +138,14 @@ void TogglePause() {
   } else {
     EndPause(f, PauseTexts().AfterToggle, true);
   }
-  if (ImageButtonsShown == 1) PausePicture(f).ShowReleased(PausePictureShown());
+  if (ImageButtonsShown == 1) f->PausePicture().ShowReleased(PausePictureShown());
   f->Memo1->SetFocus();
 }
 
 void ShowBattleHelp() {
   TogglePause();
   HandOverShowHelp(BattleHelpContext);
-  if (ImageButtonsShown == 1) InfoPicture(FormM).ShowReleased();
+  if (ImageButtonsShown == 1) FormM->InfoPicture().ShowReleased();
 }
 
 void TFormM::Memo1KeyDown(TObject*, std::uint16_t& key, TShiftState) {
@@ -239,38 +230,38 @@ void TFormM::btupInfoClick() {
 }
 
 void TFormM::btupExitMouseDown(TMouseButton, TShiftState, int, int) {
-  if (ImageButtonsShown == 1) ExitPicture(this).ShowPressed();
+  if (ImageButtonsShown == 1) ExitPicture().ShowPressed();
 }
 
 void TFormM::BtupPauseMouseDown(TMouseButton, TShiftState, int, int) {
-  if (ImageButtonsShown == 1) PausePicture(this).ShowPressed();
+  if (ImageButtonsShown == 1) PausePicture().ShowPressed();
 }
 
 void TFormM::btupInfoMouseDown(TMouseButton, TShiftState, int, int) {
-  if (ImageButtonsShown == 1) InfoPicture(this).ShowPressed();
+  if (ImageButtonsShown == 1) InfoPicture().ShowPressed();
 }
 
 void TFormM::btupExitMouseMove(TShiftState, int, int) {
   if (ImageButtonsShown != 1) return;
-  PausePicture(this).ShowReleased(PausePictureShown());
-  InfoPicture(this).ShowReleased();
+  PausePicture().ShowReleased(PausePictureShown());
+  InfoPicture().ShowReleased();
 }
 
 void TFormM::BtupPauseMouseMove(TShiftState, int, int) {
   if (ImageButtonsShown != 1) return;
-  ExitPicture(this).ShowReleased();
-  InfoPicture(this).ShowReleased();
+  ExitPicture().ShowReleased();
+  InfoPicture().ShowReleased();
 }
 
 void TFormM::btupInfoMouseMove(TShiftState, int, int) {
   if (ImageButtonsShown != 1) return;
-  ExitPicture(this).ShowReleased();
-  PausePicture(this).ShowReleased(PausePictureShown());
+  ExitPicture().ShowReleased();
+  PausePicture().ShowReleased(PausePictureShown());
 }
 
 void TFormM::Image5MouseMove(TShiftState, int, int) {
   if (ImageButtonsShown != 1) return;
-  ExitPicture(this).ShowReleased();
-  PausePicture(this).ShowReleased(PausePictureShown());
-  InfoPicture(this).ShowReleased();
+  ExitPicture().ShowReleased();
+  PausePicture().ShowReleased(PausePictureShown());
+  InfoPicture().ShowReleased();
 }

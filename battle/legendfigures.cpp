@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "battle/layoutmath.h"
-#include "battle/layoutmath.h"
 #include "battle/state.h"
 
 namespace {

@@ -4,12 +4,11 @@
 #include <climits>
 #include <string>
 
-#include "battle/layoutmath.h"
+#include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "battle/layoutmath.h"
 #include "battle/shieldfigure.h"
 #include "battle/state.h"
-#include "battle/battle_screen.h"
-#include "battle/battle_screen_texts.h"
 #include "platform/rtl.h"
 
 namespace {

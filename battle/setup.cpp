@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "battle/cannon.h"
 #include "battle/computer.h"
 #include "battle/grid.h"
@@ -14,8 +16,6 @@
 #include "battle/regroup.h"
 #include "battle/shields.h"
 #include "battle/state.h"
-#include "battle/battle_screen.h"
-#include "battle/battle_screen_texts.h"
 #include "platform/application.h"
 #include "platform/rtl.h"
 

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/layoutmath.h"
+#include "battle/battle_screen.h"
+#include "battle/battle_screen_texts.h"
 #include "battle/layoutmath.h"
 #include "battle/legendfigures.h"
 #include "battle/panels.h"
 #include "battle/shieldfigure.h"
 #include "battle/state.h"
-#include "battle/battle_screen.h"
-#include "battle/battle_screen_texts.h"
 #include "platform/cp1252.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "battle/gameloop.h"
 
+#include "battle/battle_screen.h"
 #include "battle/setup.h"
 #include "battle/sound.h"
-#include "battle/battle_screen.h"
 #include "dialogs/level_dialog_quick_grid.h"
 #include "dialogs/level_dialog_texts.h"
 #include "platform/application.h"

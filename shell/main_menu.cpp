@@ -7,9 +7,9 @@
 #include "platform/application.h"
 #include "settings/help_files.h"
 #include "settings/settings_file.h"
+#include "shell/main_menu_texts.h"
 #include "shell/main_window_layout.h"
 #include "shell/startup.h"
-#include "shell/main_menu_texts.h"
 
 TFormP* FormP = nullptr;
 

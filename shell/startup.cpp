@@ -8,9 +8,9 @@
 #include "platform/application.h"
 #include "settings/help_files.h"
 #include "settings/settings_file.h"
+#include "shell/main_menu.h"
 #include "shell/main_window_layout.h"
 #include "shell/welcome_screen.h"
-#include "shell/main_menu.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
 #include "shell/welcome_screen.h"
 
-#include "shell/startup.h"
-
 #include "battle/layoutmath.h"
 #include "battle/state.h"
 #include "dialogs/options_dialog.h"
 #include "platform/application.h"
 #include "settings/shared_settings.h"
 #include "shell/links.h"
-#include "shell/welcome_screen_texts.h"
 #include "shell/main_menu.h"
+#include "shell/startup.h"
+#include "shell/welcome_screen_texts.h"
 
 TFormBegin* FormBegin = nullptr;
 std::function<void()> WelcomeLayoutHook;
