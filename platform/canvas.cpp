@@ -91,7 +91,7 @@ void TCanvas::Changed(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::in
            int(std::min<std::int64_t>(x2, image_->width())), int(std::min<std::int64_t>(y2, image_->height()))};
     if (box.Left >= box.Right || box.Top >= box.Bottom) box = {0, 0, 0, 0};
   }
-  if (OnChange) OnChange(box);
+  OnChange(box);
 }
 
 namespace {

@@ -48,13 +48,13 @@ class FormWindow : public ControlWidget {
 std::vector<TForm*> activationOrder;
 TForm* lastAsking = nullptr;  // the window that asked for the activation last
 
-void MoveToFront(TForm* f) {
-  activationOrder.erase(std::remove(activationOrder.begin(), activationOrder.end(), f), activationOrder.end());
-  activationOrder.push_back(f);
-}
-
 void Forget(TForm* f) {
   activationOrder.erase(std::remove(activationOrder.begin(), activationOrder.end(), f), activationOrder.end());
+}
+
+void MoveToFront(TForm* f) {
+  Forget(f);
+  activationOrder.push_back(f);
 }
 
 // The most recent shown window other than `except`; an enabled one when there is one.
@@ -188,12 +188,7 @@ void TForm::ApplyVisible() {
   if (!widget_) return;
   if (Visible) {
     TForm* main = Application ? Application->MainForm : nullptr;
-    if (main && main != this && main->Widget()) {
-      main->Widget()->winId();
-      widget_->winId();
-      if (widget_->windowHandle() && main->Widget()->windowHandle())
-        widget_->windowHandle()->setTransientParent(main->Widget()->windowHandle());
-    }
+    if (main && main != this && main->Widget()) SetOwnerWindow(widget_, main->Widget());
     ApplyTabOrder();
     // A window that is shown comes to the front, as on the old system; X keeps a mapped-again
     // window at its old place in the stack.
@@ -215,7 +210,7 @@ void TForm::ApplyVisible() {
 TForm* TForm::LastActive() { return LastActiveShown(nullptr); }
 
 void TForm::RestoreActivation() {
-  if (TForm* f = LastActiveShown(nullptr)) f->RequestActivation();
+  if (TForm* f = LastActive()) f->RequestActivation();
 }
 
 void TForm::ApplyEnabled() {

@@ -14,6 +14,7 @@
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/widgets.h"
 
 namespace {
 // Escape closes the help window; the window that asked for it gets the activation back.
@@ -39,12 +40,7 @@ class HelpWindow : public QWidget {
 // Over the window that asked, kept on the screen; owned by the main window.
 void PlaceOverAsker(QWidget* window) {
   TForm* main = Application ? Application->MainForm : nullptr;
-  if (main && main->Widget() && main->Showing()) {
-    main->Widget()->winId();
-    window->winId();
-    if (window->windowHandle() && main->Widget()->windowHandle())
-      window->windowHandle()->setTransientParent(main->Widget()->windowHandle());
-  }
+  if (main && main->Widget() && main->Showing()) SetOwnerWindow(window, main->Widget());
   TForm* asker = TForm::LastActive();
   if (!asker || !asker->Widget()) return;
   const QRect over = asker->Widget()->frameGeometry();

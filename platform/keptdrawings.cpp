@@ -1,5 +1,5 @@
-// Drawings made once and copied after (TCanvas::DrawKept): the army cells are a few dozen
-// different pictures drawn hundreds of times, and copying one is far cheaper than drawing its
+// Drawings made once and copied after (TCanvas::DrawKept): a picture made of a few dozen
+// different cells drawn hundreds of times, and copying one is far cheaper than drawing its
 // shapes and shaping its text again.
 #include <QImage>
 #include <cstdint>

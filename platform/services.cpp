@@ -22,6 +22,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/helpviewer.h"
+#include "platform/widgets.h"
 
 namespace {
 
@@ -111,11 +112,7 @@ void ApplyButtonLanguage() {
 // and hands it back when it closes.
 int RunBox(QMessageBox& box) {
   TForm* main = Application ? Application->MainForm : nullptr;
-  if (main && main->Widget() && main->Showing()) {
-    box.winId();
-    if (box.windowHandle() && main->Widget()->windowHandle())
-      box.windowHandle()->setTransientParent(main->Widget()->windowHandle());
-  }
+  if (main && main->Widget() && main->Showing()) SetOwnerWindow(&box, main->Widget());
   QTimer::singleShot(0, &box, [&box] {
     box.raise();
     box.activateWindow();

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QResource>
+#include <QWindow>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -180,18 +181,18 @@ void ApplyTextColors(QWidget* w, TColor text) {
 }
 
 char AcceleratorOf(const std::string& s) {
-  for (size_t i = 0; i + 1 < s.size(); ++i) {
-    if (s[i] != '&') continue;
-    if (s[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    const char c = s[i + 1];
-    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
-    return 0;
-  }
+  const auto [at, length] = AcceleratorSpan(s);
+  if (length != 1) return 0;
+  const char c = StripAccelerator(s)[at];
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
   return 0;
+}
+
+void SetOwnerWindow(QWidget* window, QWidget* owner) {
+  owner->winId();
+  window->winId();
+  if (window->windowHandle() && owner->windowHandle()) window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void SetButtonCaption(QAbstractButton* b, const std::string& caption) {

@@ -67,6 +67,9 @@ char AcceleratorOf(const std::string& s);
 // A push or radio button's caption with its accelerator letter underlined; the form, not Qt, takes
 // the Alt+letter key.
 void SetButtonCaption(QAbstractButton* b, const std::string& caption);
+// Makes `owner` the window `window` belongs to (its transient parent), so the desktop keeps it above
+// the owner and knows where the activation goes back to.
+void SetOwnerWindow(QWidget* window, QWidget* owner);
 // Renders an SVG resource at w x h pixels (0: its own size); a null image when it cannot be read.
 QImage RenderSvg(const std::string& resource, int w, int h);
 

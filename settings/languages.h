@@ -5,6 +5,8 @@
 
 constexpr int SpokenLanguages[] = {1, 2, 3, 5};          // English, Spanish, Dutch, German
 constexpr int LanguagesWithFrisian[] = {1, 2, 3, 4, 5};  // the same and the Frisian texts
+// The spoken languages' tags, for the translations of the standard buttons.
+constexpr const char* SpokenLanguageTags[] = {"en", "es", "nl", "de"};
 
 // The row of `rows` for a language code, `codes` giving the rows' codes in order; nullptr for a code
 // the table has no texts for, so that the window keeps the texts it has.

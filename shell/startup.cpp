@@ -7,6 +7,7 @@
 #include "dialogs/options_dialog.h"
 #include "platform/application.h"
 #include "settings/help_files.h"
+#include "settings/languages.h"
 #include "settings/settings_file.h"
 #include "shell/main_menu.h"
 #include "shell/main_window_layout.h"
@@ -25,12 +26,8 @@ void BindWindowHooks() {
   Handover.EnableMainWindow = [] { FormP->Enabled = true; };
   Handover.ShowHelp = [](int context) { ShowHelpContext(context); };
   Application->ButtonLanguage = [] {
-    switch (Language) {
-      case 2: return std::string("es");
-      case 3: return std::string("nl");
-      case 5: return std::string("de");
-      default: return std::string("en");
-    }
+    const char* const* tag = TextsFor(SpokenLanguageTags, SpokenLanguages, Language);
+    return std::string(tag ? *tag : "en");
   };
   Handover.MainWindowBounds = [] { return WindowBounds{FormP->Left, FormP->Top, FormP->Width, FormP->Height}; };
 }
@@ -60,8 +57,8 @@ void StartProgram() {
   LoadSettings();
   GameMode = 1;
   ScreenWidthAtStart = Screen->Width();
-  // The dialogs and the high-score window do nothing at creation that the start relies on, and
-  // nobody can have opened one before the main window is up: they are built after its first frame.
+  // The dialogs and the high-score window do nothing at creation that the start relies on: they are
+  // built after the main window's first frame, or earlier by whatever needs one first.
   CreateFirstForms();
   FormP->AfterFirstPaint(CreateLaterForms);
   FormBegin->ChoosePicture();

@@ -1,9 +1,13 @@
 #include "shell/welcome_screen.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/layoutmath.h"
 #include "battle/state.h"
 #include "dialogs/options_dialog.h"
 #include "platform/application.h"
+#include "settings/languages.h"
 #include "settings/shared_settings.h"
 #include "shell/links.h"
 #include "shell/main_menu.h"
@@ -27,7 +31,7 @@ void Put(Prop<std::string>& target, const char* text) {
   if (text) target = text;
 }
 
-bool SpokenLanguage() { return Language == 1 || Language == 2 || Language == 3 || Language == 5; }
+bool SpokenLanguage() { return std::ranges::find(SpokenLanguages, Language) != std::end(SpokenLanguages); }
 
 void LayOutMainWindow() {
   if (WelcomeLayoutHook) WelcomeLayoutHook();

@@ -115,6 +115,9 @@ start() {
 }
 finish() {
   kill "$app" 2> /dev/null
+  # A program that does not end within ten seconds is a failure, not a hang of the suite.
+  for _ in $(seq 200); do kill -0 "$app" 2> /dev/null || break; sleep 0.05; done
+  kill -0 "$app" 2> /dev/null && { fail "the program did not end when asked"; kill -9 "$app" 2> /dev/null; }
   wait "$app" 2> /dev/null
   local rc=$?
   # Its number is free again once it is waited for: the clean-up must not end whoever gets it.

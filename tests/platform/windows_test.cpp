@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "platform/application.h"
 #include "platform/form.h"
@@ -247,13 +248,18 @@ TEST_F(WindowsTest, StandardButtonsSpeakTheGamesLanguage) {
     SCOPED_TRACE(c.language);
     Application->ButtonLanguage = [&c] { return std::string(c.language); };
     QString yes, no;
-    QTimer::singleShot(50, [&] {
+    // Answers the box once it is up; tries again until then, so that a slow box cannot hang the test.
+    std::function<void()> answer = [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
+      if (!box) {
+        QTimer::singleShot(10, answer);
+        return;
+      }
       yes = box->button(QMessageBox::Yes)->text();
       no = box->button(QMessageBox::No)->text();
       box->button(QMessageBox::No)->click();
-    });
+    };
+    QTimer::singleShot(50, answer);
     EXPECT_EQ(MessageDlg("Text stays", TMsgDlgType::mtConfirmation, mbYes | mbNo, 0), mrNo);
     EXPECT_EQ(yes, c.yes);
     EXPECT_EQ(no, c.no);
