@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -110,6 +112,8 @@ TEST_P(Golden, EveryWindowLooksAsKept) {
   ASSERT_FALSE(FormHs->Visible);
 
   if (!p.ClickFirstShown({m.CmIzqa, m.SpeedButtonPlay1})) p.Key(Qt::Key_1, Qt::AltModifier);
+  // The battle's numbers come from the clock at its start: the same clock whatever ran before.
+  p.Clock().now = std::max<std::uint32_t>(p.Clock().now, 100'000'000);
   for (int i = 0; i < 3 && !(FormM && FormM->Visible); ++i) p.Key(Qt::Key_Return);
   ExpectGolden(FormM, "battle" + mode);
 }

@@ -29,6 +29,7 @@
 #include "shell/main_window_layout.h"
 #include "shell/startup.h"
 #include "shell/welcome_screen.h"
+#include "support/program_windows.h"
 #include "shell/main_menu.h"
 
 namespace fs = std::filesystem;
@@ -101,19 +102,7 @@ Program::Program(const TSettingsRecord& settings) : folder_(settings) {
 
 Program::~Program() {
   app_.OnIdle = nullptr;
-  // Last created first, while the application object stands.
-  TForm* forms[] = {FormM, FormHs, FormLevel, FormOptions, FormBegin, FormP};
-  for (TForm* f : forms) delete f;
-  FormM = nullptr;
-  FormHs = nullptr;
-  FormLevel = nullptr;
-  FormOptions = nullptr;
-  FormBegin = nullptr;
-  FormP = nullptr;
-  OptionsHelpHook = nullptr;
-  OptionsLayoutHook = nullptr;
-  WelcomeLayoutHook = nullptr;
-  Handover = {};
+  FreeProgramWindows();  // while the application object stands
   Services::SetHelp(nullptr);
   Services::SetShell(nullptr);
   fakes_.reset();  // puts the real clock, tones, pump and dialogs back

@@ -13,6 +13,7 @@
 #include "shell/welcome_screen.h"
 #include "shell/main_menu.h"
 #include "support/fakes.h"
+#include "support/program_windows.h"
 
 namespace {
 // A fresh application object for the program's windows, freed while it still stands, last created first.
@@ -28,21 +29,8 @@ class Startup : public ::testing::Test {
     Application = app.get();
   }
   void TearDown() override {
-    delete FormHs;
-    delete FormLevel;
-    delete FormOptions;
-    delete FormBegin;
-    delete FormP;
-    FormHs = nullptr;
-    FormLevel = nullptr;
-    FormOptions = nullptr;
-    FormBegin = nullptr;
-    FormP = nullptr;
+    FreeProgramWindows();
     app.reset();
-    OptionsHelpHook = nullptr;
-    OptionsLayoutHook = nullptr;
-    WelcomeLayoutHook = nullptr;
-    Handover = {};
     Application = saved;
     Screen->SetSizeForTests(0, 0);
     ScreenSize = savedSize;
