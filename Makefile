@@ -1,5 +1,5 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
-PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev libasound2-dev \
+PACKAGES := g++ cmake ninja-build qt6-base-dev qt6-svg-dev libasound2-dev libfontconfig-dev \
             fonts-wine fonts-liberation2 fonts-croscore fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb xauth x11-utils \
             xdotool openbox qt6-translations-l10n \
             clang libclang-rt-14-dev

@@ -1,5 +1,7 @@
 #include "platform/font.h"
 
+#include "platform/font_configuration.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
@@ -24,6 +26,7 @@ struct FontFace {
   QFont measure;
   QFontMetrics metrics;
   QFontMetrics drawMetrics;
+  QFontMetrics widthMetrics;  // the measure font's widths, without running the glyphs' hinting
   bool spaced;  // glyphs placed one by one at the measured advances
   mutable std::unordered_map<std::string, int> widths;
 };
@@ -119,7 +122,12 @@ std::shared_ptr<FontFace> MakeFace(const std::string& name, int pixels, TFontSty
     else
       spaced = true;
   }
-  return std::make_shared<FontFace>(FontFace{draw, measure, QFontMetrics(measure), QFontMetrics(draw), spaced, {}});
+  // With slight or no hinting the advances are the outlines' own, so a face that skips the hinting
+  // measures the same widths at a fraction of the cost; heights stay the hinted face's.
+  QFont unhinted = measure;
+  unhinted.setHintingPreference(QFont::PreferNoHinting);
+  return std::make_shared<FontFace>(
+      FontFace{draw, measure, QFontMetrics(measure), QFontMetrics(draw), QFontMetrics(unhinted), spaced, {}});
 }
 
 std::shared_ptr<FontFace> SharedFace(const std::string& name, int pixels, TFontStyles style) {
@@ -183,7 +191,7 @@ int TFont::MeasureWidth(const std::string& text) const {
   auto& widths = Face().widths;
   const auto known = widths.find(text);
   if (known != widths.end()) return known->second;
-  const int w = Face().metrics.horizontalAdvance(QString::fromStdString(VisibleText(text)));
+  const int w = Face().widthMetrics.horizontalAdvance(QString::fromStdString(VisibleText(text)));
   widths.emplace(text, w);
   return w;
 }
@@ -240,6 +248,7 @@ void RegisterPlatformFonts() {
   if (done) return;
   done = true;
   ++generation;
+  UseOwnFontConfiguration();
   QFontDatabase::addApplicationFont(kWineFonts + QStringLiteral("tahoma.ttf"));
   QFile bold(kWineFonts + QStringLiteral("tahomabd.ttf"));
   if (bold.open(QIODevice::ReadOnly)) {
