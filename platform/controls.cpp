@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
@@ -341,7 +342,11 @@ void TImage::LoadPicture(const std::string& resource, int width, int height) {
 
 void TImage::FillPicture(int width, int height, TColor colour) {
   pending_.reset();
-  bitmap_ = std::make_unique<QImage>(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+  const QSize size(std::max(1, width), std::max(1, height));
+  // A picture of the same size is filled where it is: a second one beside it would double the
+  // memory of a whole-screen picture for a moment and touch every page of it anew.
+  if (!bitmap_ || bitmap_->size() != size || bitmap_->format() != QImage::Format_ARGB32_Premultiplied)
+    bitmap_ = std::make_unique<QImage>(size, QImage::Format_ARGB32_Premultiplied);
   bitmap_->fill(ToQRgb(colour));
   if (canvas_) canvas_->SetImage(bitmap_.get());
   Invalidate();

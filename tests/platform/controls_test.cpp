@@ -319,6 +319,28 @@ TEST_F(ControlsTest, DrawingRepaintsItsBoxThroughTheStretch) {
   }
 }
 
+// A picture filled again at its size is wiped where it lies (no second whole-screen picture beside
+// it) and shown wiped; another size gets a picture of that size.
+TEST_F(ControlsTest, FillingAPictureAgainWipesItInPlace) {
+  auto* image = Make<TImage>(form, {.Width = 40, .Height = 30});
+  image->FillPicture(40, 30, clWhite);
+  const QImage* first = image->Bitmap();
+  image->Canvas()->Brush->Color = clMaroon;
+  image->Canvas()->FillRect({0, 0, 20, 20});
+  form->Show();
+  Application->ProcessMessages();
+  ASSERT_NE(image->Bitmap()->pixel(5, 5), QColor(Qt::white).rgb());
+  image->FillPicture(40, 30, clWhite);
+  Application->ProcessMessages();
+  EXPECT_EQ(image->Bitmap(), first);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(image->Bitmap()->pixel(x, y), QColor(Qt::white).rgb()) << x << "," << y;
+  const QImage shown = form->Widget()->grab().toImage();
+  EXPECT_EQ(shown.pixel(5, 5), QColor(Qt::white).rgb());
+  image->FillPicture(20, 10, clWhite);
+  EXPECT_EQ(image->Bitmap()->size(), QSize(20, 10));
+}
+
 // Work for after the first frame runs once the window has been painted, once only, and not at all
 // for a window that never shows.
 TEST_F(ControlsTest, AfterFirstPaintRunsOnceWhenTheFirstFrameIsDone) {
