@@ -7,13 +7,17 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -29,6 +33,7 @@ struct FontFace {
   QFontMetrics widthMetrics;  // the measure font's widths, without running the glyphs' hinting
   bool spaced;  // glyphs placed one by one at the measured advances
   mutable std::unordered_map<std::string, int> widths;
+  mutable std::optional<QRawFont> raw = {};  // the drawing face's glyphs, once something is drawn
 };
 
 namespace {
@@ -196,6 +201,28 @@ int TFont::MeasureWidth(const std::string& text) const {
   return w;
 }
 
+namespace {
+// Lays the text out on the unhinted twin of the drawing face, whose advances are the hinted face's
+// own, and draws those glyphs at those places in the drawing face: the pixels of drawText, with each
+// glyph hinted only to be drawn, not again to be laid out. Text with lines through or under it, or
+// glyphs from more than one face, is left to drawText.
+bool DrawLaidOutUnhinted(QPainter& p, const FontFace& face, int x, int baseline, const QString& s) {
+  if (face.draw.underline() || face.draw.strikeOut()) return false;
+  QFont unhinted = face.draw;
+  unhinted.setHintingPreference(QFont::PreferNoHinting);
+  QTextLayout layout(s, unhinted);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1) return false;
+  if (!face.raw) face.raw = QRawFont::fromFont(face.draw);
+  runs.front().setRawFont(*face.raw);
+  p.drawGlyphRun(QPointF(x, baseline - line.ascent()), runs.front());
+  return true;
+}
+}  // namespace
+
 void TFont::DrawText(QPainter& p, int x, int top, const std::string& text) const {
   const FontFace& face = Face();
   const QString s = QString::fromStdString(VisibleText(text));
@@ -203,7 +230,7 @@ void TFont::DrawText(QPainter& p, int x, int top, const std::string& text) const
   const int baseline = top + face.metrics.ascent();
   if (!face.spaced) {
     p.setFont(face.draw);
-    p.drawText(QPoint(x, baseline), s);
+    if (!DrawLaidOutUnhinted(p, face, x, baseline, s)) p.drawText(QPoint(x, baseline), s);
     return;
   }
   // An emboldened glyph is a pixel wider than its advance; each takes that pixel, and what is

@@ -282,3 +282,38 @@ TEST_F(TextControls, OnlyTheCheckedMenuItemShowsAMark) {
 }
 
 }  // namespace
+
+namespace {
+// Text laid out apart from its drawing face must come out as Qt's own drawText draws it with that
+// face: the same glyphs at the same pixels, at whole and odd positions and under a painter's offset.
+TEST(TextDrawing, DrawnAsTheToolkitDrawsTheFace) {
+  const char* texts[] = {"Count and conquer", "Welkom bij het spel", "Wählen Sie die Zahl", "¿Sí o no?",
+                         "AVAWAYToTeLT 0123456789", "fi ffi Ús heit", "https://www.example.org/"};
+  for (const char* face : {"Tahoma", "Small Fonts", "Times New Roman", "System", "Arial", "Verdana"})
+    for (int size : {5, 6, 8, 10, 12, 14, 20, 27, 36})
+      for (TFontStyles style : {TFontStyles(0), TFontStyles(fsBold), TFontStyles(fsItalic)}) {
+        // A bold Tahoma is spaced glyph by glyph as the bold face measures (the test above).
+        if ((style & fsBold) && MapFontFamily(face) == "Tahoma") continue;
+        TFont f;
+        f.Name = face;
+        f.Size = size;
+        f.Style = style;
+        for (const char* text : texts) {
+          QImage ours(420, 70, QImage::Format_RGB32), theirs(420, 70, QImage::Format_RGB32);
+          ours.fill(Qt::white);
+          theirs.fill(Qt::white);
+          for (const QPoint at : {QPoint(3, 2), QPoint(17, 9)}) {
+            QPainter a(&ours), b(&theirs);
+            for (QPainter* p : {&a, &b}) {
+              p->translate(at.x() / 3, 1);
+              p->setPen(QColor(0x12, 0x34, 0x56));
+            }
+            f.DrawText(a, at.x(), at.y(), text);
+            b.setFont(f.ToQFont());
+            b.drawText(QPoint(at.x(), at.y() + f.Metrics().ascent()), QString::fromUtf8(text));
+          }
+          ASSERT_TRUE(ours == theirs) << face << " " << size << " " << int(style) << " " << text;
+        }
+      }
+}
+}  // namespace
