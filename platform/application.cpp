@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/application_style.h"
 #include "platform/font.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -20,6 +21,7 @@ void InitPlatform() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     app->setQuitOnLastWindowClosed(false);
     Application->ExeDir = QCoreApplication::applicationDirPath().toStdString();
+    UseApplicationStyle();
   }
   RegisterPlatformFonts();
 }
