@@ -3,16 +3,27 @@
 #include <fontconfig/fontconfig.h>
 
 namespace {
-// The stand-in faces' folders, and what Debian's configuration does to those faces: slight hinting,
-// antialiasing where asked, the default LCD filter, no hinting for DejaVu Sans under 7.5 pixels, and
-// an emboldened or slanted regular face where a face has no bold or italic of its own, and a
-// family that is not there (the toolkit's own "Sans Serif") served as sans-serif. Loading the
-// whole system configuration (some fifty files and every installed face) cost a fifth of the start.
+// The stand-in faces and the faces of the pictures' text (the other faces of their folders left
+// out), and what Debian's configuration does to those faces: slight hinting, antialiasing where
+// asked, the default LCD filter, no hinting for DejaVu Sans and Serif under 7.5 pixels, an
+// emboldened or slanted regular face where a face has no bold or italic of its own, and a family
+// that is not there (the toolkit's own "Sans Serif") served as sans-serif. Loading the whole system
+// configuration (some fifty files and every installed face) cost a fifth of the start.
 constexpr char kConfiguration[] = R"(<?xml version="1.0"?>
 <fontconfig>
   <dir>/usr/share/fonts/truetype/croscore</dir>
   <dir>/usr/share/fonts/truetype/dejavu</dir>
   <dir>/usr/share/fonts/truetype/liberation2</dir>
+  <selectfont>
+    <rejectfont>
+      <glob>/usr/share/fonts/truetype/croscore/Cousine-*</glob>
+      <glob>/usr/share/fonts/truetype/dejavu/DejaVuMath*</glob>
+      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf</glob>
+      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed*</glob>
+      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSansMono*</glob>
+      <glob>/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed*</glob>
+    </rejectfont>
+  </selectfont>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
   <match target="pattern">
@@ -22,6 +33,11 @@ constexpr char kConfiguration[] = R"(<?xml version="1.0"?>
   </match>
   <match target="font">
     <test name="family"><string>DejaVu Sans</string></test>
+    <test compare="less" name="pixelsize"><double>7.5</double></test>
+    <edit name="hinting"><bool>false</bool></edit>
+  </match>
+  <match target="font">
+    <test name="family"><string>DejaVu Serif</string></test>
     <test compare="less" name="pixelsize"><double>7.5</double></test>
     <edit name="hinting"><bool>false</bool></edit>
   </match>
@@ -48,7 +64,6 @@ constexpr char kConfiguration[] = R"(<?xml version="1.0"?>
   </match>
   <alias><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
   <alias><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>
-  <alias><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
 </fontconfig>
 )";
 }  // namespace

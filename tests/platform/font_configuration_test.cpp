@@ -54,8 +54,10 @@ TEST(FontConfiguration, MatchesAsTheSystemsConfigurationWould) {
   RegisterPlatformFonts();
   FcConfig* system = FcInitLoadConfigAndFonts();  // a fresh copy of the system's, not made current
   ASSERT_NE(system, nullptr);
-  // The stand-ins the layouts' faces map to, and the toolkit's own default (message boxes, help).
-  const char* families[] = {"Tinos", "Arimo", "DejaVu Sans", "Liberation Sans", "Liberation Mono", "Sans Serif"};
+  // The stand-ins the layouts' faces map to, the faces of the pictures' text, and the toolkit's own
+  // default (message boxes, help).
+  const char* families[] = {"Tinos",        "Arimo",        "DejaVu Sans",      "Liberation Sans", "Liberation Mono",
+                            "DejaVu Serif", "Liberation Serif", "Sans Serif"};
   for (const char* family : families)
     for (double pixels : {6.0, 7.0, 8.0, 11.0, 13.0, 16.0, 19.0, 24.0, 48.0})
       for (int weight : {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD})
