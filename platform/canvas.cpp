@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 
@@ -21,8 +22,16 @@ unsigned ToQRgb(TColor c) {
 
 TColor FromQRgb(unsigned rgb) { return RGB(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)); }
 
+// A picture of one to 256 colours is kept at a byte a pixel: a whole-screen frame of lines takes a
+// quarter of the memory. It becomes a 32-bit one when a 257th colour is drawn or when the toolkit
+// must paint on it (text, pictures), with the same pixels.
+void MakeDrawable(QImage& image) {
+  if (image.format() == QImage::Format_Indexed8) image.convertTo(QImage::Format_RGB32);
+}
+
 namespace {
-// Writes opaque pixels; the 32-bit formats are written in place, anything else through QImage.
+// Writes opaque pixels; the 32-bit and the 8-bit formats are written in place, anything else through
+// QImage.
 class Surface {
  public:
   explicit Surface(QImage* image) : image_(image) {
@@ -30,9 +39,11 @@ class Surface {
     w_ = image_->width();
     h_ = image_->height();
     const QImage::Format f = image_->format();
-    if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) {
-      bits_ = image_->bits();
-      stride_ = image_->bytesPerLine();
+    if (f == QImage::Format_Indexed8) {
+      indexed_ = true;
+      Bits();
+    } else if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) {
+      Bits();
     }
   }
   bool Empty() const { return w_ <= 0 || h_ <= 0; }
@@ -41,14 +52,18 @@ class Surface {
 
   void Put(int x, int y, unsigned rgb) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
-    if (bits_)
+    if (const int i = Index(rgb); i >= 0)
+      bits_[qsizetype(y) * stride_ + x] = uchar(i);
+    else if (bits_)
       Row(y)[x] = rgb;
     else
       image_->setPixel(x, y, rgb);
   }
   // Pixels x0..x1-1 of row y, already clipped by the caller.
   void Span(int y, int x0, int x1, unsigned rgb) {
-    if (bits_) {
+    if (const int i = Index(rgb); i >= 0) {
+      std::memset(bits_ + qsizetype(y) * stride_ + x0, i, std::size_t(x1 - x0));
+    } else if (bits_) {
       std::fill(Row(y) + x0, Row(y) + x1, rgb);
     } else {
       for (int x = x0; x < x1; ++x) image_->setPixel(x, y, rgb);
@@ -65,11 +80,43 @@ class Surface {
   }
 
  private:
+  void Bits() {
+    bits_ = image_->bits();
+    stride_ = image_->bytesPerLine();
+  }
+  // In an 8-bit picture, the colour's index in its table, which takes it if it is new; -1 in any
+  // other picture, and in one that had all 256 colours and has just become a 32-bit picture.
+  int Index(unsigned rgb) {
+    if (!indexed_) return -1;
+    if (rgb == lastRgb_ && last_ >= 0) return last_;
+    return Look(rgb);
+  }
+  int Look(unsigned rgb) {
+    const int count = image_->colorCount();
+    int at = 0;
+    while (at < count && image_->color(at) != rgb) ++at;
+    if (at == count && count == 256) {
+      indexed_ = false;
+      MakeDrawable(*image_);
+      Bits();
+      return -1;
+    }
+    if (at == count) {
+      image_->setColorCount(count + 1);
+      image_->setColor(at, rgb);
+      Bits();
+    }
+    lastRgb_ = rgb;
+    return last_ = at;
+  }
   std::uint32_t* Row(int y) { return reinterpret_cast<std::uint32_t*>(bits_ + qsizetype(y) * stride_); }
   QImage* image_;
   uchar* bits_ = nullptr;
   qsizetype stride_ = 0;
   int w_ = 0, h_ = 0;
+  bool indexed_ = false;  // an 8-bit picture, its pixels indices into its colour table
+  int last_ = -1;         // the index of the colour last looked up
+  unsigned lastRgb_ = 0;
 };
 
 QColor QtColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
@@ -197,6 +244,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     s.Box(box.Left, box.Top, box.Right, box.Bottom, ToQRgb(brush_.Color));
   }
   if (!text.empty()) {
+    MakeDrawable(*image_);
     QPainter p(image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -219,6 +267,7 @@ void TCanvas::Draw(int x, int y, const QImage& picture) {
   Surface s(image_);
   if (s.Empty()) return;
   if (!picture.isNull()) {
+    MakeDrawable(*image_);
     QPainter p(image_);
     p.drawImage(x, y, picture);
   }

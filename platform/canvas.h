@@ -110,6 +110,10 @@ class TCanvas {
 // The smallest box holding both (an empty box holds nothing).
 TRect UnionBox(const TRect& a, const TRect& b);
 
+// Makes an 8-bit picture (a picture of few colours, see TImage) a 32-bit one with the same pixels,
+// for the toolkit to paint on; others stay as they are.
+void MakeDrawable(QImage& image);
+
 // Qt colour of a TColor and back.
 unsigned ToQRgb(TColor c);
 TColor FromQRgb(unsigned rgb);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -318,12 +319,19 @@ TImage::TImage(TComponent* owner, TWinControl* parent, const Init& init) : TCont
 
 TImage::~TImage() = default;
 
+namespace {
+// A picture of one colour at a byte a pixel; it takes more colours as it is drawn on (TCanvas).
+QImage OneColourPicture(QSize size, unsigned rgb) {
+  QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_Indexed8);
+  picture.setColorTable({rgb});
+  picture.fill(0);
+  return picture;
+}
+}  // namespace
+
 TCanvas* TImage::Canvas() {
   RenderPending();
-  if (!bitmap_) {
-    bitmap_ = std::make_unique<QImage>(std::max(1, Width()), std::max(1, Height()), QImage::Format_RGB32);
-    bitmap_->fill(Qt::white);
-  }
+  if (!bitmap_) bitmap_ = std::make_unique<QImage>(OneColourPicture(QSize(Width(), Height()), ToQRgb(clWhite)));
   if (!canvas_) {
     canvas_ = std::make_unique<TCanvas>(bitmap_.get());
     canvas_->OnChange = [this](const TRect& box) { InvalidateBitmapBox(box); };
@@ -345,9 +353,12 @@ void TImage::FillPicture(int width, int height, TColor colour) {
   const QSize size(std::max(1, width), std::max(1, height));
   // A picture of the same size is filled where it is: a second one beside it would double the
   // memory of a whole-screen picture for a moment and touch every page of it anew.
-  if (!bitmap_ || bitmap_->size() != size || bitmap_->format() != QImage::Format_ARGB32_Premultiplied)
-    bitmap_ = std::make_unique<QImage>(size, QImage::Format_ARGB32_Premultiplied);
-  bitmap_->fill(ToQRgb(colour));
+  if (bitmap_ && bitmap_->size() == size && bitmap_->format() == QImage::Format_Indexed8) {
+    bitmap_->setColorTable({ToQRgb(colour)});
+    bitmap_->fill(0);
+  } else {
+    bitmap_ = std::make_unique<QImage>(OneColourPicture(size, ToQRgb(colour)));
+  }
   if (canvas_) canvas_->SetImage(bitmap_.get());
   Invalidate();
 }
@@ -389,15 +400,37 @@ void TImage::InvalidateBitmapBox(const TRect& box) {
   widget_->update(r);
 }
 
+namespace {
+// An 8-bit picture is drawn only where the window is being painted, in bands made 32-bit by the
+// toolkit's converter: the toolkit's own drawing of such a picture reads it a pixel at a time.
+void DrawPicture(QPainter& p, QPoint at, const QImage& picture) {
+  if (picture.format() != QImage::Format_Indexed8) return p.drawImage(at, picture);
+  QRect area = picture.rect().translated(at);
+  if (const QPaintEngine* engine = p.paintEngine(); engine && !engine->systemClip().isEmpty())
+    area &= p.deviceTransform().inverted().mapRect(engine->systemClip().boundingRect());
+  constexpr int kBand = 64;
+  const QList<QRgb> colours = picture.colorTable();
+  for (int y = area.top(); y <= area.bottom(); y += kBand) {
+    const QRect band(area.left(), y, area.width(), std::min(kBand, area.bottom() + 1 - y));
+    const QRect from = band.translated(-at);
+    QImage rows(picture.constScanLine(from.top()) + from.left(), from.width(), from.height(), picture.bytesPerLine(),
+                QImage::Format_Indexed8);
+    rows.setColorTable(colours);
+    p.drawImage(band.topLeft(), rows.convertToFormat(QImage::Format_RGB32));
+  }
+}
+}  // namespace
+
 void TImage::PaintControl(QPainter& p) {
   RenderPending();
   if (!bitmap_) return;
   if (Stretch) {
+    MakeDrawable(*bitmap_);  // scaled, it is drawn by the toolkit as a whole
     p.drawImage(QRect(0, 0, Width, Height), *bitmap_);
   } else if (Center) {
-    p.drawImage((Width - bitmap_->width()) / 2, (Height - bitmap_->height()) / 2, *bitmap_);
+    DrawPicture(p, QPoint((Width - bitmap_->width()) / 2, (Height - bitmap_->height()) / 2), *bitmap_);
   } else {
-    p.drawImage(0, 0, *bitmap_);
+    DrawPicture(p, QPoint(0, 0), *bitmap_);
   }
 }
 

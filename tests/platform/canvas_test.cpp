@@ -567,3 +567,61 @@ TEST_F(CanvasText, CellComesFromTheTextMeasurer) {
 }
 
 }  // namespace
+
+namespace {
+// A picture of few colours is kept at a byte a pixel and draws exactly the pixels of a 32-bit one,
+// also once a 257th colour or text or a picture has made it a 32-bit one.
+TEST(Canvas, FewColourPicturesDrawAsThirtyTwoBitOnes) {
+  struct Case {
+    const char* what;
+    std::function<void(TCanvas&)> draw;
+    bool staysSmall;
+  };
+  auto shapes = [](TCanvas& c) {
+    c.Pen->Color = clMaroon;
+    c.Brush->Color = 0x000058;
+    c.Rectangle(2, 3, 30, 20);
+    c.Polygon({{5, 25}, {40, 28}, {20, 39}});
+    c.MoveTo(0, 0);
+    c.LineTo(47, 39);
+    c.Brush->Color = clWhite;
+    c.FillRect({10, 10, 14, 30});
+    c.SetPixel(45, 2, clLime);
+  };
+  const Case cases[] = {
+      {"shapes", shapes, true},
+      {"257 colours",
+       [&](TCanvas& c) {
+         shapes(c);
+         for (int i = 0; i < 300; ++i) c.SetPixel(i % 48, i / 48, RGB(i % 256, i / 256, 7));
+         c.Pen->Color = clMaroon;  // a colour of the table before it grew too big
+         c.LineTo(0, 39);
+       },
+       false},
+      {"text",
+       [&](TCanvas& c) {
+         shapes(c);
+         c.Font->Color = clNavy;
+         c.TextOut(3, 12, "Ab9");
+         c.LineTo(10, 0);
+       },
+       false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    QImage small(48, 40, QImage::Format_Indexed8), plain(48, 40, QImage::Format_RGB32);
+    small.setColorTable({ToQRgb(0x123456)});
+    small.fill(0);
+    plain.fill(ToQRgb(0x123456));
+    TCanvas a(&small), b(&plain);
+    k.draw(a);
+    k.draw(b);
+    EXPECT_EQ(small.format() == QImage::Format_Indexed8, k.staysSmall);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 48; ++x) ASSERT_EQ(small.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+    if (k.staysSmall) {
+      EXPECT_EQ(a.Pixel(45, 2), clLime);  // read back through the colour table
+    }
+  }
+}
+}  // namespace
