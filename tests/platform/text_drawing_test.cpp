@@ -288,10 +288,12 @@ namespace {
 // face: the same glyphs at the same pixels, at whole and odd positions and under a painter's offset.
 TEST(TextDrawing, DrawnAsTheToolkitDrawsTheFace) {
   const char* texts[] = {"Count and conquer", "Welkom bij het spel", "Wählen Sie die Zahl", "¿Sí o no?",
-                         "AVAWAYToTeLT 0123456789", "fi ffi Ús heit", "https://www.example.org/"};
+                         "AVAWAYToTeLT 0123456789", "fi ffi Ús heit", "https://www.example.org/", "naam@example.org",
+                         "abc? f"};
   for (const char* face : {"Tahoma", "Small Fonts", "Times New Roman", "System", "Arial", "Verdana"})
     for (int size : {5, 6, 8, 10, 12, 14, 20, 27, 36})
-      for (TFontStyles style : {TFontStyles(0), TFontStyles(fsBold), TFontStyles(fsItalic)}) {
+      for (TFontStyles style : {TFontStyles(0), TFontStyles(fsBold), TFontStyles(fsItalic), TFontStyles(fsUnderline),
+                                TFontStyles(fsUnderline | fsItalic), TFontStyles(fsUnderline | fsBold)}) {
         // A bold Tahoma is spaced glyph by glyph as the bold face measures (the test above).
         if ((style & fsBold) && MapFontFamily(face) == "Tahoma") continue;
         TFont f;
