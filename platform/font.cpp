@@ -34,7 +34,7 @@ struct FontFace {
   QFont measure;
   QFontMetrics metrics;
   QFontMetrics drawMetrics;
-  QFontMetrics widthMetrics;  // the measure font's widths, without running the glyphs' hinting
+  QFontMetrics widthMetrics;  // the measure font's widths and height, without running the glyphs' hinting
   bool spaced;  // glyphs placed one by one at the measured advances
   mutable std::unordered_map<std::string, int> widths;
   mutable std::optional<QRawFont> raw = {};  // the drawing face's glyphs, once something is drawn
@@ -56,7 +56,7 @@ std::string Lower(std::string s) {
 class QtTextMeasurer : public ITextMeasurer {
  public:
   int TextWidth(const TFont& font, const std::string& text) override { return font.MeasureWidth(text); }
-  int TextHeight(const TFont& font, const std::string&) override { return font.Metrics().height(); }
+  int TextHeight(const TFont& font, const std::string&) override { return font.LineHeight(); }
 };
 
 QtTextMeasurer realMeasurer;
@@ -250,6 +250,8 @@ bool DrawLaidOutUnhinted(QPainter& p, const FontFace& face, int x, int baseline,
   return true;
 }
 }  // namespace
+
+int TFont::LineHeight() const { return Face().widthMetrics.height(); }
 
 void TFont::DrawText(QPainter& p, int x, int top, const std::string& text) const {
   const FontFace& face = Face();

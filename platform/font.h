@@ -41,6 +41,8 @@ class TFont {
   const QFontMetrics& Metrics() const;
   // The width of a single line of text, remembered per font.
   int MeasureWidth(const std::string& text) const;
+  // The height of a line of text (Metrics().height(), without making the face that draws).
+  int LineHeight() const;
   // Draws one line of text with the top of its cell at `top`, in the pen of `p`.
   void DrawText(QPainter& p, int x, int top, const std::string& text) const;
 

@@ -1,6 +1,6 @@
 // The program's own font configuration must draw exactly as the system's would: the same file for
-// every face the layouts ask for, and the same rendering rules for it. The widths measured on the
-// unhinted twin of a face must be the hinted face's own.
+// every face the layouts ask for, and the same rendering rules for it. The widths and line heights
+// measured on the unhinted twin of a face must be the hinted face's own.
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST(FontConfiguration, MatchesAsTheSystemsConfigurationWould) {
   FcConfigDestroy(system);
 }
 
-TEST(FontConfiguration, UnhintedWidthsAreTheHintedFacesOwn) {
+TEST(FontConfiguration, UnhintedWidthsAndHeightsAreTheHintedFacesOwn) {
   RegisterPlatformFonts();
   const char* texts[] = {"Count and conquer", "&Play", "High scores", "Niveau 10", "Wählen Sie die Zahl",
                          "¿Sí o no?", "AVAWAYToTeLT", "fi ffi 0123456789", "Ús heit", "iiiiiiii WWWWWWW mmm"};
@@ -96,6 +96,7 @@ TEST(FontConfiguration, UnhintedWidthsAreTheHintedFacesOwn) {
         for (const char* text : texts)
           EXPECT_EQ(f.MeasureWidth(text), f.Metrics().horizontalAdvance(QString::fromUtf8(text)))
               << face << " " << size << " " << int(style) << " " << text;
+        EXPECT_EQ(f.LineHeight(), f.Metrics().height()) << face << " " << size << " " << int(style);
       }
 }
 
