@@ -4,7 +4,6 @@
 // - how late Delay(200) and a 30 ms tone (Sound, through the real tone sink; on a machine without a
 //   sound device its silent wait) end: the median of the runs against the goal (under 2 ms), the
 //   worst beside it.
-#include <alsa/asoundlib.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "battle/state.h"
 #include "bench/bench_app.h"
 #include "bench/cpu_time.h"
+#include "platform/alsa.h"
 #include "platform/application.h"
 
 namespace {
@@ -34,9 +34,10 @@ Figure delayCpu, delayLate, toneLate;
 
 // Whether tones reach a sound device or are the silent wait.
 bool SoundDevicePresent() {
+  const AlsaCalls* alsa = Alsa();
   snd_pcm_t* pcm = nullptr;
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
-  snd_pcm_close(pcm);
+  if (!alsa || alsa->open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return false;
+  alsa->close(pcm);
   return true;
 }
 

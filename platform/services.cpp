@@ -1,7 +1,5 @@
 #include "platform/services.h"
 
-#include <alsa/asoundlib.h>
-
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -19,6 +17,7 @@
 
 #include <QTextBrowser>
 
+#include "platform/alsa.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/helpviewer.h"
@@ -45,7 +44,7 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 class AlsaTones : public IToneSink {
  public:
   ~AlsaTones() override {
-    if (pcm_) snd_pcm_close(pcm_);
+    if (pcm_) alsa_->close(pcm_);
   }
   void Beep(unsigned frequency, unsigned durationMs) override { Play(frequency, durationMs); }
   void MessageBeep(unsigned) override { Play(880, 40); }
@@ -55,13 +54,15 @@ class AlsaTones : public IToneSink {
   bool Open() {
     if (tried_) return pcm_ != nullptr;
     tried_ = true;
-    snd_lib_error_set_handler(&QuietAlsa);
-    if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
+    alsa_ = Alsa();
+    if (!alsa_) return false;
+    alsa_->set_error_handler(&QuietAlsa);
+    if (alsa_->open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
       pcm_ = nullptr;
       return false;
     }
-    if (snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1, 20000) < 0) {
-      snd_pcm_close(pcm_);
+    if (alsa_->set_params(pcm_, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1, 20000) < 0) {
+      alsa_->close(pcm_);
       pcm_ = nullptr;
     }
     return pcm_ != nullptr;
@@ -74,14 +75,15 @@ class AlsaTones : public IToneSink {
       const double period = static_cast<double>(kRate) / frequency;
       for (unsigned i = 0; i < frames; ++i)
         samples[i] = std::fmod(i, period) < period / 2 ? 6000 : -6000;
-      snd_pcm_sframes_t n = snd_pcm_writei(pcm_, samples.data(), frames);
-      if (n < 0) n = snd_pcm_recover(pcm_, static_cast<int>(n), 1);
-      if (n >= 0) snd_pcm_drain(pcm_);
-      snd_pcm_prepare(pcm_);
+      snd_pcm_sframes_t n = alsa_->writei(pcm_, samples.data(), frames);
+      if (n < 0) n = alsa_->recover(pcm_, static_cast<int>(n), 1);
+      if (n >= 0) alsa_->drain(pcm_);
+      alsa_->prepare(pcm_);
     }
     // The tone takes its full time whatever the device did.
     std::this_thread::sleep_until(start + std::chrono::milliseconds(durationMs));
   }
+  const AlsaCalls* alsa_ = nullptr;
   snd_pcm_t* pcm_ = nullptr;
   bool tried_ = false;
 };
