@@ -214,7 +214,16 @@ void TCanvas::LineTo(int x, int y) {
   Surface s(image_);
   if (s.Empty()) return;
   const unsigned pen = ToQRgb(pen_.Color);
-  RasterLine(from, penPos_, s.Width(), s.Height(), [&](int px, int py) { s.Put(px, py, pen); });
+  if (from.y == y && from.x != x) {
+    // A row is one span: the start painted, the end left out, as the line walk does it.
+    if (y >= 0 && y < s.Height()) {
+      const std::int64_t x0 = from.x < x ? from.x : std::int64_t(x) + 1, x1 = from.x < x ? x : std::int64_t(from.x) + 1;
+      const int a = int(std::max<std::int64_t>(x0, 0)), b = int(std::min<std::int64_t>(x1, s.Width()));
+      if (a < b) s.Span(y, a, b, pen);
+    }
+  } else {
+    RasterLine(from, penPos_, s.Width(), s.Height(), [&](int px, int py) { s.Put(px, py, pen); });
+  }
   const TRect box = PointsBox({from, penPos_});
   Changed(box.Left, box.Top, box.Right, box.Bottom);
 }

@@ -310,6 +310,9 @@ const LineCase kLines[] = {
     {"Shallow", {0, 0}, {6, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
     {"Steep", {1, 1}, {2, 5}, {{1, 1}, {1, 2}, {1, 3}, {2, 4}}},
     {"OnePixel", {2, 2}, {3, 2}, {{2, 2}}},
+    {"HorizontalFromOutside", {-3, 2}, {3, 2}, {{0, 2}, {1, 2}, {2, 2}}},
+    {"HorizontalLeftwardsOutOfTheRight", {22, 2}, {17, 2}, {{19, 2}, {18, 2}}},
+    {"HorizontalBelow", {1, 20}, {5, 20}, {}},
     {"ToItself", {2, 2}, {2, 2}, {}},
 };
 
