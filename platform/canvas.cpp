@@ -69,6 +69,16 @@ class Surface {
       for (int x = x0; x < x1; ++x) image_->setPixel(x, y, rgb);
     }
   }
+  // Pixels y0..y1-1 of column x, already clipped by the caller.
+  void Column(int x, int y0, int y1, unsigned rgb) {
+    if (const int i = Index(rgb); i >= 0) {
+      for (int y = y0; y < y1; ++y) bits_[qsizetype(y) * stride_ + x] = uchar(i);
+    } else if (bits_) {
+      for (int y = y0; y < y1; ++y) Row(y)[x] = rgb;
+    } else {
+      for (int y = y0; y < y1; ++y) image_->setPixel(x, y, rgb);
+    }
+  }
   // The box x0..x1-1 by y0..y1-1, clipped here.
   void Box(int x0, int y0, int x1, int y1, unsigned rgb) {
     x0 = std::max(x0, 0);
@@ -214,13 +224,18 @@ void TCanvas::LineTo(int x, int y) {
   Surface s(image_);
   if (s.Empty()) return;
   const unsigned pen = ToQRgb(pen_.Color);
+  // A row or a column is painted in one go: the start painted, the end left out, as the line walk does it.
+  auto run = [](int a, int b, int size, int& lo, int& hi) {
+    const std::int64_t first = a < b ? a : std::int64_t(b) + 1, after = a < b ? b : std::int64_t(a) + 1;
+    lo = int(std::max<std::int64_t>(first, 0));
+    hi = int(std::min<std::int64_t>(after, size));
+    return lo < hi;
+  };
+  int lo = 0, hi = 0;
   if (from.y == y && from.x != x) {
-    // A row is one span: the start painted, the end left out, as the line walk does it.
-    if (y >= 0 && y < s.Height()) {
-      const std::int64_t x0 = from.x < x ? from.x : std::int64_t(x) + 1, x1 = from.x < x ? x : std::int64_t(from.x) + 1;
-      const int a = int(std::max<std::int64_t>(x0, 0)), b = int(std::min<std::int64_t>(x1, s.Width()));
-      if (a < b) s.Span(y, a, b, pen);
-    }
+    if (y >= 0 && y < s.Height() && run(from.x, x, s.Width(), lo, hi)) s.Span(y, lo, hi, pen);
+  } else if (from.x == x && from.y != y) {
+    if (x >= 0 && x < s.Width() && run(from.y, y, s.Height(), lo, hi)) s.Column(x, lo, hi, pen);
   } else {
     RasterLine(from, penPos_, s.Width(), s.Height(), [&](int px, int py) { s.Put(px, py, pen); });
   }

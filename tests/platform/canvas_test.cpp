@@ -313,6 +313,9 @@ const LineCase kLines[] = {
     {"HorizontalFromOutside", {-3, 2}, {3, 2}, {{0, 2}, {1, 2}, {2, 2}}},
     {"HorizontalLeftwardsOutOfTheRight", {22, 2}, {17, 2}, {{19, 2}, {18, 2}}},
     {"HorizontalBelow", {1, 20}, {5, 20}, {}},
+    {"VerticalUpwardsFromBelow", {4, 23}, {4, 17}, {{4, 19}, {4, 18}}},
+    {"VerticalFromAbove", {6, -2}, {6, 2}, {{6, 0}, {6, 1}}},
+    {"VerticalRightOfTheImage", {20, 1}, {20, 5}, {}},
     {"ToItself", {2, 2}, {2, 2}, {}},
 };
 
