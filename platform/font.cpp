@@ -1,27 +1,20 @@
 #include "platform/font.h"
 
 #include "platform/font_configuration.h"
+#include "platform/text_layout.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QLineF>
-#include <QPen>
 #include <QPainter>
-#include <QRawFont>
 #include <QString>
-#include <QTextLayout>
 #include <QtEndian>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -37,7 +30,6 @@ struct FontFace {
   QFontMetrics widthMetrics;  // the measure font's widths and height, without running the glyphs' hinting
   bool spaced;  // glyphs placed one by one at the measured advances
   mutable std::unordered_map<std::string, int> widths;
-  mutable std::optional<QRawFont> raw = {};  // the drawing face's glyphs, once something is drawn
 };
 
 namespace {
@@ -205,52 +197,6 @@ int TFont::MeasureWidth(const std::string& text) const {
   return w;
 }
 
-namespace {
-// The line under text drawn from `x` to `x + width` on `baseline`, where the toolkit's own text
-// drawing puts it: half a pixel below the face's underline position rounded up, kept within the
-// face's descent, as thick as the face says.
-void Underline(QPainter& p, const QFontMetricsF& m, qreal x, qreal baseline, qreal width) {
-  const QPen old = p.pen();
-  const QBrush oldBrush = p.brush();
-  p.setBrush(Qt::NoBrush);
-  QPen pen = old;
-  pen.setStyle(Qt::SolidLine);
-  pen.setWidthF(m.lineWidth());
-  pen.setCapStyle(Qt::FlatCap);
-  const qreal offset = m.underlinePos();
-  qreal below = std::ceil(offset) + 0.5;
-  if (offset <= m.descent()) below = std::min(below, m.descent() - 0.5);
-  p.setPen(pen);
-  p.drawLine(QLineF(std::floor(x), baseline + below, std::floor(x + width), baseline + below));
-  p.setPen(old);
-  p.setBrush(oldBrush);
-}
-
-// Lays the text out on the unhinted twin of the drawing face, whose advances are the hinted face's
-// own, and draws those glyphs at those places in the drawing face: the pixels of drawText, with each
-// glyph hinted only to be drawn, not again to be laid out. Text with a line through it, or glyphs
-// from more than one face, is left to drawText.
-bool DrawLaidOutUnhinted(QPainter& p, const FontFace& face, int x, int baseline, const QString& s) {
-  if (face.draw.strikeOut()) return false;
-  QFont unhinted = face.draw;
-  unhinted.setHintingPreference(QFont::PreferNoHinting);
-  QTextLayout layout(s, unhinted);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
-  QList<QGlyphRun> runs = layout.glyphRuns();
-  if (runs.size() != 1) return false;
-  if (!face.raw) face.raw = QRawFont::fromFont(face.draw);
-  QGlyphRun& run = runs.front();
-  run.setRawFont(*face.raw);
-  run.setUnderline(false);
-  p.drawGlyphRun(QPointF(x, baseline - line.ascent()), run);
-  // The line runs the text's advance, not over the last glyph's overhang as the natural width does.
-  if (face.draw.underline()) Underline(p, QFontMetricsF(face.draw), x, baseline, line.cursorToX(int(s.size())));
-  return true;
-}
-}  // namespace
-
 int TFont::LineHeight() const { return Face().widthMetrics.height(); }
 
 void TFont::DrawText(QPainter& p, int x, int top, const std::string& text) const {
@@ -260,7 +206,7 @@ void TFont::DrawText(QPainter& p, int x, int top, const std::string& text) const
   const int baseline = top + face.metrics.ascent();
   if (!face.spaced) {
     p.setFont(face.draw);
-    if (!DrawLaidOutUnhinted(p, face, x, baseline, s)) p.drawText(QPoint(x, baseline), s);
+    if (!DrawTextLine(p, face.draw, x, baseline, s)) p.drawText(QPoint(x, baseline), s);
     return;
   }
   // An emboldened glyph is a pixel wider than its advance; each takes that pixel, and what is

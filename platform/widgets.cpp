@@ -19,6 +19,7 @@
 #include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/svgrender.h"
+#include "platform/text_layout.h"
 
 namespace {
 const char* const kControlProperty = "zanborControl";
@@ -112,6 +113,14 @@ class EtchedDisabledText : public QProxyStyle {
       drawIn(pal.color(QPalette::Disabled, QPalette::Light), rect.translated(1, 1));
       drawIn(pal.color(QPalette::Disabled, textRole), rect);
       return;
+    }
+    // As the toolkit's style draws it (the text role's brush, then the text), laid out unhinted.
+    if (painter && !text.isEmpty()) {
+      const QPen saved = painter->pen();
+      if (textRole != QPalette::NoRole) painter->setPen(QPen(pal.brush(textRole), saved.widthF()));
+      const bool drawn = DrawTextInRect(*painter, rect, flags, text);
+      painter->setPen(saved);
+      if (drawn) return;
     }
     QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
   }

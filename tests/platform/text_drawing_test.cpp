@@ -4,12 +4,16 @@
 #include <QImage>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include "platform/application.h"
@@ -317,5 +321,63 @@ TEST(TextDrawing, DrawnAsTheToolkitDrawsTheFace) {
           ASSERT_TRUE(ours == theirs) << face << " " << size << " " << int(style) << " " << text;
         }
       }
+}
+}  // namespace
+
+namespace {
+// Captions drawn in a box by the style come out as the toolkit's own style draws them: every
+// alignment, "&" marks shown, doubled, hidden or last, boxes wider and narrower than the text,
+// enabled and disabled.
+TEST(TextDrawing, CaptionsInBoxesAreDrawnAsTheToolkitsStyleDrawsThem) {
+  const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+  QStyle* ours = ControlStyle();
+  const char* captions[] = {"&Proceed", "Switch off &sound", "E&nlarge screen", "Fish && Chips", "Ends with &",
+                            "&Ja", "Abbrechen", "¿S&í?", "x"};
+  const int alignments[] = {Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignBottom,
+                            Qt::AlignHCenter | Qt::AlignTop};
+  const QSize boxes[] = {{101, 25}, {60, 17}, {12, 9}, {140, 40}};
+  for (const char* face : {"Tahoma", "Times New Roman", "System", "Arial", "Verdana"})
+    for (int size : {7, 8, 10, 12, 16})
+      for (const char* caption : captions)
+        for (int align : alignments)
+          for (int marks : {int(Qt::TextShowMnemonic), int(Qt::TextHideMnemonic)})
+            for (const QSize box : boxes)
+              for (bool enabled : {true, false}) {
+                TFont f;
+                f.Name = face;
+                f.Size = size;
+                QPalette pal;
+                pal.setColor(QPalette::ButtonText, QColor(0x20, 0x40, 0x60));
+                pal.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
+                pal.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
+                QImage a(160, 50, QImage::Format_RGB32), b(160, 50, QImage::Format_RGB32);
+                a.fill(Qt::lightGray);
+                b.fill(Qt::lightGray);
+                const QRect r(QPoint(5, 4), box);
+                {
+                  QPainter pa(&a), pb(&b);
+                  pa.setFont(f.ToQFont());
+                  pb.setFont(f.ToQFont());
+                  ours->drawItemText(&pa, r, align | marks, pal, enabled, QString::fromUtf8(caption),
+                                     QPalette::ButtonText);
+                  if (enabled) {
+                    plain->drawItemText(&pb, r, align | marks, pal, true, QString::fromUtf8(caption),
+                                        QPalette::ButtonText);
+                  } else {  // the disabled look is the light copy below right, then the grey text
+                    QPalette light = pal, grey = pal;
+                    light.setColor(QPalette::Active, QPalette::ButtonText, Qt::white);
+                    grey.setColor(QPalette::Active, QPalette::ButtonText, Qt::gray);
+                    light.setCurrentColorGroup(QPalette::Active);
+                    grey.setCurrentColorGroup(QPalette::Active);
+                    plain->drawItemText(&pb, r.translated(1, 1), align | marks, light, true,
+                                        QString::fromUtf8(caption), QPalette::ButtonText);
+                    plain->drawItemText(&pb, r, align | marks, grey, true, QString::fromUtf8(caption),
+                                        QPalette::ButtonText);
+                  }
+                }
+                ASSERT_TRUE(a == b) << face << " " << size << " '" << caption << "' align " << align << " marks "
+                                    << marks << " box " << box.width() << "x" << box.height() << " enabled "
+                                    << enabled;
+              }
 }
 }  // namespace
