@@ -6,7 +6,8 @@
 //                                on the largest field for 5 s; prints the peak resident memory
 // The reference is hello_window beside this binary: a separate minimal Qt Widgets program that shows
 // one line of text, built and started the same way, reporting its first frame the same way.
-// Figures: the median start-up time of the game as a ratio to the reference's (goal: at most 1.3),
+// Figures: the median of the game's start-up times each divided by the reference's start right after
+// it (goal: at most 1.3; the ratio of the two medians is printed beside it),
 // offscreen and, when DISPLAY names an X server, in real windows there (xcb); the peak memory
 // (goal: under 45 MB), in a real window when there is an X server, else offscreen.
 #include <sys/resource.h>
@@ -41,7 +42,7 @@ namespace {
 
 constexpr double RatioGoal = 1.3;
 constexpr double MemoryGoalMb = 45.0;
-constexpr int Runs = 15;
+constexpr int Runs = 21;
 constexpr int BattleSeconds = 5;
 
 // The program block's steps before its message loop, up to the main window and the welcome screen shown.
@@ -131,6 +132,7 @@ std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").stri
 struct Ratio {
   std::string platform;
   double game = 0, reference = 0, gameMin = 0, gameMax = 0, referenceMin = 0, referenceMax = 0;
+  double paired = 0;  // the median of the ratios of the starts run one after the other
 };
 
 // Starts of the game and of the reference in turn on one platform; one of each first, not counted, so
@@ -139,13 +141,14 @@ std::optional<Ratio> MeasureStartUp(const std::string& platform, const std::stri
   setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
   const std::string self = Self();
   const std::string reference = std::filesystem::path(self).parent_path() / "hello_window";
-  std::vector<double> gameMs, referenceMs;
+  std::vector<double> gameMs, referenceMs, ratios;
   for (int i = -1; i < Runs; ++i) {
     const std::optional<double> g = StartUpMs(self, {"--game", dir}), r = StartUpMs(reference, {});
     if (!g || !r) return std::nullopt;
     if (i < 0) continue;
     gameMs.push_back(*g);
     referenceMs.push_back(*r);
+    ratios.push_back(*g / *r);
   }
   return Ratio{platform,
                Median(gameMs),
@@ -153,7 +156,8 @@ std::optional<Ratio> MeasureStartUp(const std::string& platform, const std::stri
                *std::min_element(gameMs.begin(), gameMs.end()),
                *std::max_element(gameMs.begin(), gameMs.end()),
                *std::min_element(referenceMs.begin(), referenceMs.end()),
-               *std::max_element(referenceMs.begin(), referenceMs.end())};
+               *std::max_element(referenceMs.begin(), referenceMs.end()),
+               Median(ratios)};
 }
 
 int Drive() {
@@ -194,14 +198,16 @@ int Drive() {
     std::fprintf(stderr, "a child run failed\n");
     return 2;
   }
+  // The goal is judged on the paired ratio: each start of the game is set against the reference's
+  // start right after it, so a load that comes and goes on the machine weighs on both alike.
   for (const Ratio& r : ratios) {
-    const double ratio = r.game / r.reference;
     std::printf("Start-up to the main window's first frame (%s), median of %d: game %.1f ms (%.1f to %.1f),"
-                " one line of text in a minimal Qt Widgets program %.1f ms (%.1f to %.1f)\n",
-                r.platform.c_str(), Runs, r.game, r.gameMin, r.gameMax, r.reference, r.referenceMin, r.referenceMax);
-    std::printf("Start-up ratio game / minimal program (%s): %.2f (goal: at most %.1f)\n", r.platform.c_str(), ratio,
-                RatioGoal);
-    if (ratio > RatioGoal) met = false;
+                " one line of text in a minimal Qt Widgets program %.1f ms (%.1f to %.1f); ratio of the medians %.2f\n",
+                r.platform.c_str(), Runs, r.game, r.gameMin, r.gameMax, r.reference, r.referenceMin, r.referenceMax,
+                r.game / r.reference);
+    std::printf("Start-up ratio game / minimal program (%s), median of the paired ratios: %.2f (goal: at most %.1f)\n",
+                r.platform.c_str(), r.paired, RatioGoal);
+    if (r.paired > RatioGoal) met = false;
   }
   if (!x) std::printf("No X server (DISPLAY): the start-up in real windows is not measured\n");
   const double mb = static_cast<double>(peakKb) / 1024.0;
