@@ -310,11 +310,24 @@ TImage::TImage(TComponent* owner, TWinControl* parent, const Init& init) : TCont
   Center.SetQuiet(init.Center);
   AttachWidget(new ControlWidget(this, parent ? parent->ClientWidget() : nullptr));
   TakeStoredHints(init);
-  auto repaint = [this](const bool&) { Invalidate(); };
+  auto repaint = [this](const bool&) {
+    UpdateOpaque();
+    Invalidate();
+  };
   Stretch.Bind(repaint);
   Transparent.Bind(repaint);
   Center.Bind(repaint);
   if (!init.Picture.empty()) LoadPicture(init.Picture, init.PictureWidth, init.PictureHeight);
+}
+
+// Where the picture covers the whole control with opaque pixels, what lies under the control is
+// not painted first: a battle's field repaints without the window's background under it.
+void TImage::UpdateOpaque() const {
+  QWidget* w = widget_.data();
+  if (!w) return;
+  const bool covers = bitmap_ && !pending_ && !Transparent && !bitmap_->hasAlphaChannel() &&
+                      (Stretch || (bitmap_->width() >= Width && bitmap_->height() >= Height));
+  w->setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
 TImage::~TImage() = default;
@@ -331,7 +344,10 @@ QImage OneColourPicture(QSize size, unsigned rgb) {
 
 TCanvas* TImage::Canvas() {
   RenderPending();
-  if (!bitmap_) bitmap_ = std::make_unique<QImage>(OneColourPicture(QSize(Width(), Height()), ToQRgb(clWhite)));
+  if (!bitmap_) {
+    bitmap_ = std::make_unique<QImage>(OneColourPicture(QSize(Width(), Height()), ToQRgb(clWhite)));
+    UpdateOpaque();
+  }
   if (!canvas_) {
     canvas_ = std::make_unique<TCanvas>(bitmap_.get());
     canvas_->OnChange = [this](const TRect& box) { InvalidateBitmapBox(box); };
@@ -345,6 +361,7 @@ void TImage::LoadPicture(const std::string& resource, int width, int height) {
   if (!QFile::exists(QString::fromStdString(resource))) return;  // a missing picture leaves the image as it is
   pending_ = std::make_unique<PendingPicture>(PendingPicture{resource, width, height});
   if (canvas_) RenderPending();  // the canvas draws on the picture from now on
+  UpdateOpaque();
   Invalidate();
 }
 
@@ -360,6 +377,7 @@ void TImage::FillPicture(int width, int height, TColor colour) {
     bitmap_ = std::make_unique<QImage>(OneColourPicture(size, ToQRgb(colour)));
   }
   if (canvas_) canvas_->SetImage(bitmap_.get());
+  UpdateOpaque();
   Invalidate();
 }
 
@@ -370,6 +388,7 @@ void TImage::RenderPending() const {
   if (picture.isNull()) return;
   bitmap_ = std::make_unique<QImage>(std::move(picture));
   if (canvas_) canvas_->SetImage(bitmap_.get());
+  UpdateOpaque();
 }
 
 bool TImage::HasPicture() const { return bitmap_ != nullptr || pending_ != nullptr; }
@@ -379,7 +398,7 @@ const QImage* TImage::Bitmap() const {
   return bitmap_.get();
 }
 
-void TImage::BoundsChanged() {}
+void TImage::BoundsChanged() { UpdateOpaque(); }
 
 // Only the part of the control that shows the changed pixels is painted again.
 void TImage::InvalidateBitmapBox(const TRect& box) {

@@ -246,6 +246,7 @@ class TImage : public TControl {
     int width, height;
   };
   void RenderPending() const;
+  void UpdateOpaque() const;
   void InvalidateBitmapBox(const TRect& box);
   mutable std::unique_ptr<PendingPicture> pending_;
   mutable std::unique_ptr<QImage> bitmap_;
