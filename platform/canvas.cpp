@@ -39,12 +39,9 @@ class Surface {
     w_ = image_->width();
     h_ = image_->height();
     const QImage::Format f = image_->format();
-    if (f == QImage::Format_Indexed8) {
-      indexed_ = true;
+    indexed_ = f == QImage::Format_Indexed8;
+    if (indexed_ || f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied)
       Bits();
-    } else if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) {
-      Bits();
-    }
   }
   bool Empty() const { return w_ <= 0 || h_ <= 0; }
   int Width() const { return w_; }

@@ -14,17 +14,35 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-QFont Unhinted(const QFont& font) {
+QFont UnhintedTwin(const QFont& font) {
   QFont u = font;
   u.setHintingPreference(QFont::PreferNoHinting);
   return u;
 }
 
-// The runs of glyphs of a laid-out line, in the drawing font; false when some come from another face.
-bool Runs(QTextLayout& layout, const QFont& font, QList<QGlyphRun>& runs) {
+namespace {
+// Lays `text` out on one line in the unhinted twin of `font`, the characters at `apart` shaped apart
+// from their neighbours as underlined ones are, and takes its glyph runs into `font` itself; false
+// when some glyphs come from another face.
+bool LayOutLine(QTextLayout& layout, const QFont& font, const std::vector<int>& apart, QTextLine& line,
+                QList<QGlyphRun>& runs) {
+  QList<QTextLayout::FormatRange> formats;
+  for (int at : apart) {
+    QTextLayout::FormatRange range;
+    range.start = at;
+    range.length = 1;
+    range.format.setFontUnderline(true);
+    formats.append(range);
+  }
+  layout.setFont(UnhintedTwin(font));
+  layout.setFormats(formats);
+  layout.beginLayout();
+  line = layout.createLine();
+  line.setLineWidth(0x01000000);
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
   runs = layout.glyphRuns();
-  if (runs.isEmpty()) return false;
+  if (layout.lineCount() != 1 || runs.isEmpty()) return false;
   const QString family = QRawFont::fromFont(layout.font()).familyName();
   const QRawFont raw = QRawFont::fromFont(font);
   for (QGlyphRun& run : runs) {
@@ -57,12 +75,10 @@ void DrawUnderline(QPainter& p, const QFontMetricsF& m, double x, double baselin
 
 bool DrawTextLine(QPainter& p, const QFont& font, double x, double baseline, const QString& text) {
   if (font.strikeOut()) return false;
-  QTextLayout layout(text, Unhinted(font));
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
+  QTextLayout layout(text);
+  QTextLine line;
   QList<QGlyphRun> runs;
-  if (!Runs(layout, font, runs)) return false;
+  if (!LayOutLine(layout, font, {}, line, runs)) return false;
   for (const QGlyphRun& run : runs) p.drawGlyphRun(QPointF(x, baseline - line.ascent()), run);
   // The line runs the text's advance, not over the last glyph's overhang as the natural width does.
   if (font.underline()) DrawUnderline(p, QFontMetricsF(font), x, baseline, line.cursorToX(int(text.size())));
@@ -92,23 +108,10 @@ bool DrawTextInRect(QPainter& p, const QRect& rect, int flags, const QString& st
   }
   if (text.isEmpty()) return true;
   // The underlined characters are shaped apart from their neighbours, as the toolkit does it.
-  QList<QTextLayout::FormatRange> formats;
-  for (int at : underlined) {
-    QTextLayout::FormatRange range;
-    range.start = at;
-    range.length = 1;
-    range.format.setFontUnderline(true);
-    formats.append(range);
-  }
-  QTextLayout layout(text, Unhinted(font));
-  layout.setFormats(formats);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setLineWidth(0x01000000);
-  line.setPosition(QPointF(0, 0));
-  layout.endLayout();
+  QTextLayout layout(text);
+  QTextLine line;
   QList<QGlyphRun> runs;
-  if (layout.lineCount() != 1 || !Runs(layout, font, runs)) return false;
+  if (!LayOutLine(layout, font, underlined, line, runs)) return false;
   const QRectF r(rect);
   // Across, the advances are the font's own; down, the line is as high as the drawing font's ascent
   // and descent, which the unhinted twin does not round alike.

@@ -9,6 +9,10 @@ class QPainter;
 class QRect;
 class QString;
 
+// The font without hinting: with slight hinting its advances, widths and line heights are the
+// font's own, and it measures them without running the glyphs' programs.
+QFont UnhintedTwin(const QFont& font);
+
 // The line under text drawn from `x` to `x + width` on `baseline`, where the toolkit draws it.
 void DrawUnderline(QPainter& p, const QFontMetricsF& m, double x, double baseline, double width);
 
