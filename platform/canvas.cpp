@@ -165,7 +165,7 @@ TRect PointsBox(std::initializer_list<TPoint> points) {
 }  // namespace
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  Surface s(image_);
+  Surface s(Target());
   if (s.Empty()) return;
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
@@ -181,7 +181,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::FillRect(const TRect& r) {
-  Surface s(image_);
+  Surface s(Target());
   if (s.Empty()) return;
   if (brush_.Style() == TBrushStyle::bsClear) return Changed(0, 0, 0, 0);
   s.Box(r.Left, r.Top, r.Right, r.Bottom, ToQRgb(brush_.Color));
@@ -189,7 +189,7 @@ void TCanvas::FillRect(const TRect& r) {
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& points) {
-  Surface s(image_);
+  Surface s(Target());
   if (s.Empty()) return;
   if (brush_.Style() != TBrushStyle::bsClear) {
     const unsigned brush = ToQRgb(brush_.Color);
@@ -218,7 +218,7 @@ void TCanvas::LineTo(int x, int y) {
   const TPoint from = penPos_;
   penPos_ = {x, y};
   ++penMoves_;
-  Surface s(image_);
+  Surface s(Target());
   if (s.Empty()) return;
   const unsigned pen = ToQRgb(pen_.Color);
   // A row or a column is painted in one go: the start painted, the end left out, as the line walk does it.
@@ -241,12 +241,12 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-  if (!image_ || !image_->valid(x, y)) return clBlack;
+  if (!Target() || !image_->valid(x, y)) return clBlack;
   return FromQRgb(image_->pixel(x, y));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {
-  Surface s(image_);
+  Surface s(Target());
   if (s.Empty()) return;
   s.Put(x, y, ToQRgb(c));
   Changed(x, y, std::int64_t(x) + 1, std::int64_t(y) + 1);
@@ -257,7 +257,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   // The pen ends up after the text, as the class library leaves it.
   penPos_ = {x + width, y};
   ++penMoves_;
-  Surface s(image_);
+  Surface s(Target());
   if (s.Empty()) return;
   TRect box{x, y, x, y};
   if (brush_.Style() != TBrushStyle::bsClear) {
@@ -285,7 +285,7 @@ int TCanvas::TextWidth(const std::string& text) const { return TextMeasurer().Te
 int TCanvas::TextHeight(const std::string& text) const { return TextMeasurer().TextHeight(font_, text); }
 
 void TCanvas::Draw(int x, int y, const QImage& picture) {
-  Surface s(image_);
+  Surface s(Target());
   if (s.Empty()) return;
   if (!picture.isNull()) {
     MakeDrawable(*image_);

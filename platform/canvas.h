@@ -41,7 +41,7 @@ class TCanvas {
   TCanvas& operator=(const TCanvas&) = delete;
 
   void SetImage(QImage* image) { image_ = image; }
-  QImage* Image() const { return image_; }
+  QImage* Image() const { return Target(); }
 
   TPen* const Pen = &pen_;
   TBrush* const Brush = &brush_;
@@ -82,9 +82,15 @@ class TCanvas {
   // Runs after every drawing call with the box of pixels it may have changed (right and bottom
   // exclusive, within the image; empty when nothing could change), so the owner can repaint that box.
   std::function<void(const TRect& box)> OnChange;
+  // Runs before every call that reads or draws the image: the owner makes its pixels whole.
+  std::function<void()> BeforeUse;
 
  private:
   void Changed(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  QImage* Target() const {
+    if (BeforeUse) BeforeUse();
+    return image_;
+  }
   struct Kept;
   struct KeepingDrawing {
     TRect box{}, drawn{};

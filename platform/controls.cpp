@@ -13,6 +13,8 @@
 #include <cstdint>
 
 #include "platform/form.h"
+#include "platform/packed_picture.h"
+#include "platform/picture_memory.h"
 #include "platform/widgets.h"
 
 namespace {
@@ -325,8 +327,9 @@ TImage::TImage(TComponent* owner, TWinControl* parent, const Init& init) : TCont
 void TImage::UpdateOpaque() const {
   QWidget* w = widget_.data();
   if (!w) return;
-  const bool covers = bitmap_ && !pending_ && !Transparent && !bitmap_->hasAlphaChannel() &&
-                      (Stretch || (bitmap_->width() >= Width && bitmap_->height() >= Height));
+  const bool covers = bitmap_ && !pending_ && !Transparent &&
+                      !(packed_ ? packed_->HasAlphaChannel() : bitmap_->hasAlphaChannel()) &&
+                      (Stretch || (PictureSize().width() >= Width && PictureSize().height() >= Height));
   w->setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
@@ -335,9 +338,8 @@ TImage::~TImage() = default;
 namespace {
 // A picture of one colour at a byte a pixel; it takes more colours as it is drawn on (TCanvas).
 QImage OneColourPicture(QSize size, unsigned rgb) {
-  QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_Indexed8);
-  picture.setColorTable({rgb});
-  picture.fill(0);
+  QImage picture = PictureWithOwnPages(size.expandedTo(QSize(1, 1)), QImage::Format_Indexed8);
+  picture.setColorTable({rgb});  // colour 0, which every pixel of the fresh pages has
   return picture;
 }
 }  // namespace
@@ -350,6 +352,7 @@ TCanvas* TImage::Canvas() {
   }
   if (!canvas_) {
     canvas_ = std::make_unique<TCanvas>(bitmap_.get());
+    canvas_->BeforeUse = [this] { UnpackPicture(); };
     canvas_->OnChange = [this](const TRect& box) { InvalidateBitmapBox(box); };
   }
   return canvas_.get();
@@ -368,9 +371,13 @@ void TImage::LoadPicture(const std::string& resource, int width, int height) {
 void TImage::FillPicture(int width, int height, TColor colour) {
   pending_.reset();
   const QSize size(std::max(1, width), std::max(1, height));
+  packed_.reset();
+  packTried_ = false;
   // A picture of the same size is filled where it is: a second one beside it would double the
   // memory of a whole-screen picture for a moment and touch every page of it anew.
-  if (bitmap_ && bitmap_->size() == size && bitmap_->format() == QImage::Format_Indexed8) {
+  if (bitmap_ && bitmap_->isNull()) {
+    *bitmap_ = OneColourPicture(size, ToQRgb(colour));  // it was packed
+  } else if (bitmap_ && bitmap_->size() == size && bitmap_->format() == QImage::Format_Indexed8) {
     bitmap_->setColorTable({ToQRgb(colour)});
     bitmap_->fill(0);
   } else {
@@ -386,6 +393,8 @@ void TImage::RenderPending() const {
   const std::unique_ptr<PendingPicture> p = std::move(pending_);
   QImage picture = RenderSvg(p->resource, p->width, p->height);
   if (picture.isNull()) return;
+  packed_.reset();
+  packTried_ = false;
   bitmap_ = std::make_unique<QImage>(std::move(picture));
   if (canvas_) canvas_->SetImage(bitmap_.get());
   UpdateOpaque();
@@ -395,6 +404,7 @@ bool TImage::HasPicture() const { return bitmap_ != nullptr || pending_ != nullp
 
 const QImage* TImage::Bitmap() const {
   RenderPending();
+  UnpackPicture();
   return bitmap_.get();
 }
 
@@ -402,8 +412,9 @@ void TImage::BoundsChanged() { UpdateOpaque(); }
 
 // Only the part of the control that shows the changed pixels is painted again.
 void TImage::InvalidateBitmapBox(const TRect& box) {
+  packTried_ = false;
   if (!widget_ || !bitmap_ || box.Left >= box.Right || box.Top >= box.Bottom) return;
-  const int bw = bitmap_->width(), bh = bitmap_->height();
+  const int bw = PictureSize().width(), bh = PictureSize().height();
   QRect r;
   if (Stretch) {
     if (bw <= 0 || bh <= 0) return;
@@ -422,35 +433,73 @@ void TImage::InvalidateBitmapBox(const TRect& box) {
 namespace {
 // An 8-bit picture is drawn only where the window is being painted, in bands made 32-bit by the
 // toolkit's converter: the toolkit's own drawing of such a picture reads it a pixel at a time.
-void DrawPicture(QPainter& p, QPoint at, const QImage& picture) {
-  if (picture.format() != QImage::Format_Indexed8) return p.drawImage(at, picture);
-  QRect area = picture.rect().translated(at);
+// `part` gives the 8-bit pixels of a part of the picture.
+template <class Part>
+void DrawInBands(QPainter& p, QPoint at, QSize size, Part part) {
+  QRect area = QRect(QPoint(0, 0), size).translated(at);
   if (const QPaintEngine* engine = p.paintEngine(); engine && !engine->systemClip().isEmpty())
     area &= p.deviceTransform().inverted().mapRect(engine->systemClip().boundingRect());
   constexpr int kBand = 64;
-  const QList<QRgb> colours = picture.colorTable();
   for (int y = area.top(); y <= area.bottom(); y += kBand) {
     const QRect band(area.left(), y, area.width(), std::min(kBand, area.bottom() + 1 - y));
-    const QRect from = band.translated(-at);
+    p.drawImage(band.topLeft(), part(band.translated(-at)).convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+void DrawPicture(QPainter& p, QPoint at, const QImage& picture) {
+  if (picture.format() != QImage::Format_Indexed8) return p.drawImage(at, picture);
+  const QList<QRgb> colours = picture.colorTable();
+  DrawInBands(p, at, picture.size(), [&](const QRect& from) {
     QImage rows(picture.constScanLine(from.top()) + from.left(), from.width(), from.height(), picture.bytesPerLine(),
                 QImage::Format_Indexed8);
     rows.setColorTable(colours);
-    p.drawImage(band.topLeft(), rows.convertToFormat(QImage::Format_RGB32));
+    return rows;
+  });
+}
+
+void DrawPicture(QPainter& p, QPoint at, const PackedPicture& picture) {
+  DrawInBands(p, at, picture.Size(), [&](const QRect& from) { return picture.Part(from); });
+}
+
+// Pictures from a quarter of a whole screen up are worth keeping packed between their drawings.
+constexpr qsizetype kPackFrom = 256 * 1024;
+}  // namespace
+
+// A picture drawn on last before this paint is packed once it is painted: a whole-screen background
+// then holds its few distinct rows, and is unpacked when it is drawn on again.
+void TImage::PackPicture() {
+  if (packTried_ || packed_ || !bitmap_ || bitmap_->sizeInBytes() < kPackFrom) return;
+  packTried_ = true;
+  if (std::optional<PackedPicture> packed = PackedPicture::Pack(*bitmap_)) {
+    packed_ = std::make_unique<PackedPicture>(std::move(*packed));
+    *bitmap_ = QImage();  // the canvas keeps its pointer; it unpacks before it draws
   }
 }
-}  // namespace
+
+void TImage::UnpackPicture() const {
+  if (!packed_) return;
+  *bitmap_ = packed_->Unpack();
+  packed_.reset();
+}
+
+QSize TImage::PictureSize() const { return packed_ ? packed_->Size() : bitmap_->size(); }
 
 void TImage::PaintControl(QPainter& p) {
   RenderPending();
   if (!bitmap_) return;
   if (Stretch) {
+    UnpackPicture();
     MakeDrawable(*bitmap_);  // scaled, it is drawn by the toolkit as a whole
     p.drawImage(QRect(0, 0, Width, Height), *bitmap_);
-  } else if (Center) {
-    DrawPicture(p, QPoint((Width - bitmap_->width()) / 2, (Height - bitmap_->height()) / 2), *bitmap_);
-  } else {
-    DrawPicture(p, QPoint(0, 0), *bitmap_);
+    return;
   }
+  PackPicture();
+  const QSize size = PictureSize();
+  const QPoint at = Center ? QPoint((Width - size.width()) / 2, (Height - size.height()) / 2) : QPoint(0, 0);
+  if (packed_)
+    DrawPicture(p, at, *packed_);
+  else
+    DrawPicture(p, at, *bitmap_);
 }
 
 // ---------------------------------------------------------------------------------------------

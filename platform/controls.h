@@ -19,6 +19,8 @@ class QWidget;
 class QPainter;
 class QTimer;
 class QImage;
+class QSize;
+class PackedPicture;
 class TWinControl;
 class TForm;
 
@@ -248,7 +250,13 @@ class TImage : public TControl {
   void RenderPending() const;
   void UpdateOpaque() const;
   void InvalidateBitmapBox(const TRect& box);
+  void PackPicture();
+  void UnpackPicture() const;
+  QSize PictureSize() const;
   mutable std::unique_ptr<PendingPicture> pending_;
+  // Kept while bitmap_ is packed (bitmap_ then holds no pixels).
+  mutable std::unique_ptr<PackedPicture> packed_;
+  mutable bool packTried_ = false;  // packing was tried on the pixels as they are
   mutable std::unique_ptr<QImage> bitmap_;
   std::unique_ptr<TCanvas> canvas_;
 };

@@ -64,7 +64,7 @@ TCanvas::~TCanvas() = default;
 
 bool TCanvas::CopyKept(std::initializer_list<std::int64_t> key, const TRect& box, KeepingDrawing& k) {
   const int w = box.Right - box.Left, h = box.Bottom - box.Top;
-  if (!image_ || !Writable32(*image_) || w <= 0 || h <= 0 || box.Left < 0 || box.Top < 0 ||
+  if (!Target() || !Writable32(*image_) || w <= 0 || h <= 0 || box.Left < 0 || box.Top < 0 ||
       box.Right > image_->width() || box.Bottom > image_->height())
     return false;
   if (!kept_) kept_ = std::make_unique<Kept>();
