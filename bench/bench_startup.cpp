@@ -2,8 +2,9 @@
 //   bench_startup                both figures below
 //   bench_startup --game DIR     the game's start-up in DIR (which holds zanbor.dat) up to its main
 //                                window's first frame; prints the moment it got there
-//   bench_startup --memory DIR   the game's whole start, then a battle against the computer at level 10
-//                                on the largest field for 5 s; prints the peak resident memory
+//   bench_startup --memory DIR   the game's whole start, the welcome screen closed as a person
+//                                proceeds, then a battle against the computer at level 10 on the
+//                                largest field for 5 s; prints the peak resident memory
 // The reference is hello_window beside this binary: a separate minimal Qt Widgets program that shows
 // one line of text, built and started the same way, reporting its first frame the same way.
 // Figures: the median of the game's start-up times each divided by the reference's start right after
@@ -37,6 +38,7 @@
 #include "settings/settings_record.h"
 #include "shell/startup.h"
 #include "shell/main_menu.h"
+#include "shell/welcome_screen.h"
 
 namespace {
 
@@ -67,6 +69,9 @@ int RunGame(int argc, char** argv, const char* dir) {
 int RunMemory(int argc, char** argv, const char* dir) {
   QApplication app(argc, argv);
   StartGame(dir);
+  Application->ProcessMessages();
+  // No battle starts under the welcome screen: it goes when the person proceeds or turns to the menu.
+  if (FormBegin) FormBegin->Close();
   Application->ProcessMessages();
   StartComputerBattle(MaxRows, MaxColumns / 2, 10);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(BattleSeconds);

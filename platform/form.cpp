@@ -14,6 +14,7 @@
 #include <chrono>
 
 #include "platform/application.h"
+#include "platform/unseen_windows.h"
 #include "platform/keys.h"
 #include "platform/stdctrls.h"
 #include "platform/widgets.h"
@@ -38,6 +39,7 @@ class FormWindow : public ControlWidget {
   void changeEvent(QEvent* e) override {
     ControlWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && form_) form_->HandleActivation(isActiveWindow());
+    if (e->type() == QEvent::WindowStateChange && form_) UnseenWindows::Changed(*form_);  // minimized or back
   }
 
  private:
@@ -104,6 +106,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
 }
 
 TForm::~TForm() {
+  UnseenWindows::Gone(*this);
   Forget(this);
   if (lastAsking == this) lastAsking = nullptr;
   DestroyComponents();
@@ -164,6 +167,7 @@ void TForm::ApplyGeometry() {
     if (menuBar_) menuBar_->setGeometry(0, 0, std::max(1, ClientWidth()), menu);
   }
   BoundsChanged();
+  UnseenWindows::Changed(*this);
   if (OnResize) OnResize();
 }
 
@@ -194,6 +198,7 @@ void TForm::ApplyVisible() {
     // window at its old place in the stack.
     widget_->show();
     widget_->raise();
+    UnseenWindows::Shown(*this);
     HandleShown();
   } else {
     // The window that had the activation hands it back (also without a window manager, where X
@@ -201,6 +206,7 @@ void TForm::ApplyVisible() {
     const bool hadActivation =
         widget_->isActiveWindow() || (!activationOrder.empty() && activationOrder.back() == this);
     widget_->hide();
+    UnseenWindows::Changed(*this);
     Forget(this);
     HandleHidden();
     if (hadActivation) RestoreActivation();
@@ -260,6 +266,7 @@ bool TForm::Active() const { return widget_ && widget_->isActiveWindow(); }
 
 void TForm::BringToFront() {
   if (widget_) widget_->raise();
+  UnseenWindows::Raised(*this);
   RequestActivation();
 }
 
@@ -326,7 +333,13 @@ void TForm::HandleActivation(bool active) {
       return;
     }
   }
-  if (active) MoveToFront(this);
+  if (active) {
+    MoveToFront(this);
+    // A window manager raises what it activates; a late report of an older activation raises nothing.
+    const bool late = lastAsking && lastAsking != this && lastAsking->activationRequest_ > activationRequest_ &&
+                      lastAsking->RecentlyAsked();
+    if (!late) UnseenWindows::Raised(*this);  // a window manager raises what it activates
+  }
   active_ = active;
   const TNotifyEvent& handler = active ? OnActivate : OnDeactivate;
   if (handler) handler();
