@@ -24,7 +24,7 @@ TColor FromQRgb(unsigned rgb) { return RGB(int((rgb >> 16) & 0xFF), int((rgb >> 
 
 // A picture of one to 256 colours is kept at a byte a pixel: a whole-screen frame of lines takes a
 // quarter of the memory. It becomes a 32-bit one when a 257th colour is drawn or when the toolkit
-// must paint on it (text, pictures), with the same pixels.
+// must paint a picture on it, with the same pixels.
 void MakeDrawable(QImage& image) {
   if (image.format() == QImage::Format_Indexed8) image.convertTo(QImage::Format_RGB32);
 }
@@ -74,6 +74,23 @@ class Surface {
       for (int y = y0; y < y1; ++y) Row(y)[x] = rgb;
     } else {
       for (int y = y0; y < y1; ++y) image_->setPixel(x, y, rgb);
+    }
+  }
+  // Lets the toolkit paint `area` (clipped here) of an 8-bit picture: on a 32-bit copy of it, whose
+  // pixels are then written back.
+  template <class Draw>
+  void Paint(QRect area, Draw&& draw) {
+    area &= QRect(0, 0, w_, h_);
+    if (area.isEmpty()) return;
+    QImage copy = image_->copy(area).convertToFormat(QImage::Format_RGB32);
+    {
+      QPainter p(&copy);
+      p.translate(-area.topLeft());
+      draw(p);
+    }
+    for (int y = 0; y < copy.height(); ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(copy.constScanLine(y));
+      for (int x = 0; x < copy.width(); ++x) Put(area.left() + x, area.top() + y, row[x]);
     }
   }
   // The box x0..x1-1 by y0..y1-1, clipped here.
@@ -265,17 +282,29 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     s.Box(box.Left, box.Top, box.Right, box.Bottom, ToQRgb(brush_.Color));
   }
   if (!text.empty()) {
-    MakeDrawable(*image_);
-    QPainter p(image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setPen(QtColor(font_.Color));
-    font_.DrawText(p, x, y, text);
     // The glyphs' ink may reach past the text cell (an emboldened glyph by a pixel more).
     const QFontMetrics& m = font_.Metrics();
     const QRect ink = m.boundingRect(QString::fromStdString(VisibleText(text))).translated(x, y + m.ascent());
     box = UnionBox(box, {ink.left() - 1, ink.top() - 1, ink.right() + 3, ink.bottom() + 2});
     box = UnionBox(box, {x - 1, y, x + width + 2, y + TextHeight(text)});
+    auto draw = [&](QPainter& p) {
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setRenderHint(QPainter::TextAntialiasing, false);
+      p.setPen(QtColor(font_.Color));
+      font_.DrawText(p, x, y, text);
+    };
+    if (image_->format() == QImage::Format_Indexed8) {
+      // Unsmoothed text adds one colour: it is drawn on a 32-bit copy of the pixels around it and
+      // written back, and the picture stays at a byte a pixel. The copy reaches a line height past
+      // the ink on every side.
+      const int margin = m.height();
+      s.Paint(QRect(QPoint(box.Left, box.Top), QPoint(box.Right - 1, box.Bottom - 1)).adjusted(-margin, -margin, margin, margin),
+              draw);
+    } else {
+      MakeDrawable(*image_);
+      QPainter p(image_);
+      draw(p);
+    }
   }
   Changed(box.Left, box.Top, box.Right, box.Bottom);
 }

@@ -40,7 +40,10 @@ class TCanvas {
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
-  void SetImage(QImage* image) { image_ = image; }
+  void SetImage(QImage* image) {
+    image_ = image;
+    ++pictureGeneration_;
+  }
   QImage* Image() const { return Target(); }
 
   TPen* const Pen = &pen_;
@@ -107,6 +110,7 @@ class TCanvas {
   TRect* drawn_ = nullptr;  // while a kept drawing is made: the union of what it changed
   unsigned penMoves_ = 0;   // counts every setting of the pen position
   QImage* image_;
+  unsigned pictureGeneration_ = 0;  // counts the pictures set
   TPen pen_;
   TBrush brush_;
   TFont font_;

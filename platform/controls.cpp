@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 
 #include "platform/form.h"
@@ -372,7 +373,7 @@ void TImage::FillPicture(int width, int height, TColor colour) {
   pending_.reset();
   const QSize size(std::max(1, width), std::max(1, height));
   packed_.reset();
-  packTried_ = false;
+  packFailed_ = false;
   // A picture of the same size is filled where it is: a second one beside it would double the
   // memory of a whole-screen picture for a moment and touch every page of it anew.
   if (bitmap_ && bitmap_->isNull()) {
@@ -394,7 +395,7 @@ void TImage::RenderPending() const {
   QImage picture = RenderSvg(p->resource, p->width, p->height);
   if (picture.isNull()) return;
   packed_.reset();
-  packTried_ = false;
+  packFailed_ = false;
   bitmap_ = std::make_unique<QImage>(std::move(picture));
   if (canvas_) canvas_->SetImage(bitmap_.get());
   UpdateOpaque();
@@ -412,7 +413,6 @@ void TImage::BoundsChanged() { UpdateOpaque(); }
 
 // Only the part of the control that shows the changed pixels is painted again.
 void TImage::InvalidateBitmapBox(const TRect& box) {
-  packTried_ = false;
   if (!widget_ || !bitmap_ || box.Left >= box.Right || box.Top >= box.Bottom) return;
   const int bw = PictureSize().width(), bh = PictureSize().height();
   QRect r;
@@ -431,48 +431,56 @@ void TImage::InvalidateBitmapBox(const TRect& box) {
 }
 
 namespace {
-// An 8-bit picture is drawn only where the window is being painted, in bands made 32-bit by the
-// toolkit's converter: the toolkit's own drawing of such a picture reads it a pixel at a time.
-// `part` gives the 8-bit pixels of a part of the picture.
-template <class Part>
-void DrawInBands(QPainter& p, QPoint at, QSize size, Part part) {
+// An 8-bit picture is drawn only where the window is being painted, a band of rows at a time made
+// 32-bit in one buffer kept for all pictures: the toolkit's own drawing of such a picture reads it a
+// pixel at a time. `row(y)` gives the 8-bit pixels of the picture's row y.
+template <class Row>
+void DrawInBands(QPainter& p, QPoint at, QSize size, const QList<QRgb>& colours, Row row) {
   QRect area = QRect(QPoint(0, 0), size).translated(at);
   if (const QPaintEngine* engine = p.paintEngine(); engine && !engine->systemClip().isEmpty())
     area &= p.deviceTransform().inverted().mapRect(engine->systemClip().boundingRect());
-  constexpr int kBand = 64;
+  if (area.isEmpty()) return;
+  // As the toolkit's converter makes them: an index past the table is opaque black.
+  QRgb table[256];
+  std::fill(std::begin(table), std::end(table), 0xFF000000u);
+  std::copy_n(colours.begin(), std::min<qsizetype>(colours.size(), 256), table);
+  constexpr int kBand = 16;
+  static QImage band;
+  if (band.width() < area.width()) band = QImage(area.width(), kBand, QImage::Format_RGB32);
+  if (band.isNull()) return;
   for (int y = area.top(); y <= area.bottom(); y += kBand) {
-    const QRect band(area.left(), y, area.width(), std::min(kBand, area.bottom() + 1 - y));
-    p.drawImage(band.topLeft(), part(band.translated(-at)).convertToFormat(QImage::Format_RGB32));
+    const int rows = std::min(kBand, area.bottom() + 1 - y);
+    for (int i = 0; i < rows; ++i) {
+      const uchar* from = row(y + i - at.y()) + (area.left() - at.x());
+      auto* to = reinterpret_cast<QRgb*>(band.scanLine(i));
+      for (int x = 0; x < area.width(); ++x) to[x] = table[from[x]];
+    }
+    p.drawImage(QPoint(area.left(), y), band, QRect(0, 0, area.width(), rows));
   }
 }
 
 void DrawPicture(QPainter& p, QPoint at, const QImage& picture) {
   if (picture.format() != QImage::Format_Indexed8) return p.drawImage(at, picture);
-  const QList<QRgb> colours = picture.colorTable();
-  DrawInBands(p, at, picture.size(), [&](const QRect& from) {
-    QImage rows(picture.constScanLine(from.top()) + from.left(), from.width(), from.height(), picture.bytesPerLine(),
-                QImage::Format_Indexed8);
-    rows.setColorTable(colours);
-    return rows;
-  });
+  DrawInBands(p, at, picture.size(), picture.colorTable(), [&](int y) { return picture.constScanLine(y); });
 }
 
 void DrawPicture(QPainter& p, QPoint at, const PackedPicture& picture) {
-  DrawInBands(p, at, picture.Size(), [&](const QRect& from) { return picture.Part(from); });
+  DrawInBands(p, at, picture.Size(), picture.Colours(), [&](int y) { return picture.Row(y); });
 }
 
 // Pictures from a quarter of a whole screen up are worth keeping packed between their drawings.
 constexpr qsizetype kPackFrom = 256 * 1024;
 }  // namespace
 
-// A picture drawn on last before this paint is packed once it is painted: a whole-screen background
-// then holds its few distinct rows, and is unpacked when it is drawn on again.
+// A picture is packed once it is painted: a whole-screen background then holds its few distinct
+// rows, and is unpacked when it is drawn on again. One that does not pack is not tried again.
 void TImage::PackPicture() {
-  if (packTried_ || packed_ || !bitmap_ || bitmap_->sizeInBytes() < kPackFrom) return;
-  packTried_ = true;
+  if (packFailed_ || packed_ || !bitmap_ || bitmap_->sizeInBytes() < kPackFrom) return;
   if (std::optional<PackedPicture> packed = PackedPicture::Pack(*bitmap_)) {
     packed_ = std::make_unique<PackedPicture>(std::move(*packed));
     *bitmap_ = QImage();  // the canvas keeps its pointer; it unpacks before it draws
+  } else {
+    packFailed_ = true;  // a picture of many distinct rows (a field of cells) keeps them
   }
 }
 
@@ -487,7 +495,7 @@ QSize TImage::PictureSize() const { return packed_ ? packed_->Size() : bitmap_->
 void TImage::PaintControl(QPainter& p) {
   RenderPending();
   if (!bitmap_) return;
-  if (Stretch) {
+  if (Stretch && PictureSize() != QSize(Width, Height)) {
     UnpackPicture();
     MakeDrawable(*bitmap_);  // scaled, it is drawn by the toolkit as a whole
     p.drawImage(QRect(0, 0, Width, Height), *bitmap_);

@@ -256,7 +256,7 @@ class TImage : public TControl {
   mutable std::unique_ptr<PendingPicture> pending_;
   // Kept while bitmap_ is packed (bitmap_ then holds no pixels).
   mutable std::unique_ptr<PackedPicture> packed_;
-  mutable bool packTried_ = false;  // packing was tried on the pixels as they are
+  mutable bool packFailed_ = false;  // the picture as it was made did not pack
   mutable std::unique_ptr<QImage> bitmap_;
   std::unique_ptr<TCanvas> canvas_;
 };

@@ -13,9 +13,12 @@
 namespace {
 constexpr std::size_t MaxKeptBytes = 4u << 20;
 
-bool Writable32(const QImage& image) {
+// 32-bit pictures, and 8-bit ones (a pixel is an index into the picture's colour table, which only
+// grows while the canvas draws on the same picture).
+int KeptBytesPerPixel(const QImage& image) {
   const QImage::Format f = image.format();
-  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+  if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) return 4;
+  return f == QImage::Format_Indexed8 ? 1 : 0;
 }
 
 template <class T>
@@ -23,23 +26,21 @@ void Append(std::string& key, const T& v) {
   key.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-// Copies a w x h block of 32-bit pixels between rows `stride` bytes apart and packed rows.
-void CopyOut(const uchar* bits, qsizetype stride, const TRect& box, std::uint32_t* to) {
-  const int w = box.Right - box.Left;
-  for (int y = box.Top; y < box.Bottom; ++y, to += w)
-    std::memcpy(to, reinterpret_cast<const std::uint32_t*>(bits + y * stride) + box.Left, std::size_t(w) * 4);
+// Copies a w x h block of pixels of `size` bytes between rows `stride` bytes apart and packed rows.
+void CopyOut(const uchar* bits, qsizetype stride, int size, const TRect& box, std::uint8_t* to) {
+  const std::size_t row = std::size_t(box.Right - box.Left) * std::size_t(size);
+  for (int y = box.Top; y < box.Bottom; ++y, to += row) std::memcpy(to, bits + y * stride + box.Left * size, row);
 }
-void CopyIn(const std::uint32_t* from, uchar* bits, qsizetype stride, const TRect& box) {
-  const int w = box.Right - box.Left;
-  for (int y = box.Top; y < box.Bottom; ++y, from += w)
-    std::memcpy(reinterpret_cast<std::uint32_t*>(bits + y * stride) + box.Left, from, std::size_t(w) * 4);
+void CopyIn(const std::uint8_t* from, uchar* bits, qsizetype stride, int size, const TRect& box) {
+  const std::size_t row = std::size_t(box.Right - box.Left) * std::size_t(size);
+  for (int y = box.Top; y < box.Bottom; ++y, from += row) std::memcpy(bits + y * stride + box.Left * size, from, row);
 }
 }  // namespace
 
 struct TCanvas::Kept {
   // What a drawing leaves behind besides its pixels.
   struct Drawing {
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint8_t> pixels;
     TColor penColor, brushColor, fontColor;
     int penWidth, fontSize;
     TBrushStyle brushStyle;
@@ -64,7 +65,7 @@ TCanvas::~TCanvas() = default;
 
 bool TCanvas::CopyKept(std::initializer_list<std::int64_t> key, const TRect& box, KeepingDrawing& k) {
   const int w = box.Right - box.Left, h = box.Bottom - box.Top;
-  if (!Target() || !Writable32(*image_) || w <= 0 || h <= 0 || box.Left < 0 || box.Top < 0 ||
+  if (!Target() || !KeptBytesPerPixel(*image_) || w <= 0 || h <= 0 || box.Left < 0 || box.Top < 0 ||
       box.Right > image_->width() || box.Bottom > image_->height())
     return false;
   if (!kept_) kept_ = std::make_unique<Kept>();
@@ -79,10 +80,12 @@ bool TCanvas::CopyKept(std::initializer_list<std::int64_t> key, const TRect& box
   for (std::int64_t v : key) Append(kept.key, v);
   Append(kept.key, &TextMeasurer());
   Append(kept.key, image_->format());
+  // An 8-bit drawing's indices mean its colours in this picture's table only.
+  if (image_->format() == QImage::Format_Indexed8) Append(kept.key, pictureGeneration_);
 
   if (auto it = kept.drawings.find(kept.key); it != kept.drawings.end()) {
     const Kept::Drawing& d = it->second;
-    CopyIn(d.pixels.data(), image_->bits(), image_->bytesPerLine(), box);
+    CopyIn(d.pixels.data(), image_->bits(), image_->bytesPerLine(), KeptBytesPerPixel(*image_), box);
     pen_.Color = d.penColor;
     pen_.Width = d.penWidth;
     brush_.Color = d.brushColor;
@@ -114,14 +117,17 @@ void TCanvas::EndKeeping(KeepingDrawing& k) {
   const TRect& box = k.box;
   const bool inside = k.drawn.Left >= box.Left && k.drawn.Top >= box.Top && k.drawn.Right <= box.Right &&
                       k.drawn.Bottom <= box.Bottom;
-  if (!inside || !image_ || !Writable32(*image_) || !kept_) return;
+  // A drawing that made its picture a 32-bit one is kept under the 8-bit key it was looked up with,
+  // which no later lookup on that picture uses.
+  const int size = image_ ? KeptBytesPerPixel(*image_) : 0;
+  if (!inside || !size || !kept_) return;
   Kept& kept = *kept_;
-  Kept::Drawing d{std::vector<std::uint32_t>(std::size_t(box.Right - box.Left) * (box.Bottom - box.Top)),
+  Kept::Drawing d{std::vector<std::uint8_t>(std::size_t(box.Right - box.Left) * (box.Bottom - box.Top) * size),
                   pen_.Color, brush_.Color, font_.Color, pen_.Width, font_.Size, brush_.Style, font_.Style,
                   font_.Name, penMoves_ != k.penMoves, {penPos_.x - box.Left, penPos_.y - box.Top}};
-  CopyOut(image_->constBits(), image_->bytesPerLine(), box, d.pixels.data());
-  const std::size_t size = d.pixels.size() * 4 + k.key.size();
-  if (kept.bytes + size > MaxKeptBytes) kept.Clear();
-  kept.bytes += size;
+  CopyOut(image_->constBits(), image_->bytesPerLine(), size, box, d.pixels.data());
+  const std::size_t bytes = d.pixels.size() + k.key.size();
+  if (kept.bytes + bytes > MaxKeptBytes) kept.Clear();
+  kept.bytes += bytes;
   kept.drawings.emplace(std::move(k.key), std::move(d));
 }

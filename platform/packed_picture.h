@@ -17,10 +17,11 @@ class PackedPicture {
   bool HasAlphaChannel() const { return alpha_; }
   // The pixels of `rows` (a part of the picture) in a picture of their own.
   QImage Part(const QRect& rows) const;
+  const std::uint8_t* Row(int y) const { return pixels_.data() + rowAt_[std::size_t(y)]; }
+  const QList<QRgb>& Colours() const { return colours_; }
 
  private:
   QImage Fill(const QRect& area, QImage part) const;
-  const std::uint8_t* Row(int y) const { return pixels_.data() + rowAt_[std::size_t(y)]; }
   QSize size_;
   QList<QRgb> colours_;
   bool alpha_ = false;

@@ -604,12 +604,23 @@ TEST(Canvas, FewColourPicturesDrawAsThirtyTwoBitOnes) {
          c.LineTo(0, 39);
        },
        false},
-      {"text",
+      {"text, unsmoothed: one more colour",
        [&](TCanvas& c) {
          shapes(c);
          c.Font->Color = clNavy;
          c.TextOut(3, 12, "Ab9");
+         c.Font->Style = TFontStyles(fsBold | fsUnderline);
+         c.Font->Color = clYellow;
+         c.TextOut(-4, 30, "Wg");  // partly outside the picture
          c.LineTo(10, 0);
+       },
+       true},
+      {"a picture",
+       [&](TCanvas& c) {
+         shapes(c);
+         QImage picture(6, 5, QImage::Format_ARGB32);
+         picture.fill(qRgba(200, 10, 10, 128));
+         c.Draw(20, 20, picture);
        },
        false},
   };

@@ -28,9 +28,17 @@ void PaintCell(TCanvas& c, const TRect& b, int value, TColor fill) {
 }
 
 struct Twin {
-  QImage image{120, 90, QImage::Format_RGB32};
+  QImage image;
   TCanvas canvas{&image};
-  Twin() { image.fill(0x00336699); }
+  // A 32-bit picture, or one at a byte a pixel (its pixels indices into its table of colours).
+  explicit Twin(QImage::Format format = QImage::Format_RGB32) : image(120, 90, format) {
+    if (format == QImage::Format_Indexed8) {
+      image.setColorTable({0xFF336699});
+      image.fill(0);
+    } else {
+      image.fill(0xFF336699);
+    }
+  }
 };
 
 std::string StateOf(TCanvas& c) {
@@ -41,27 +49,50 @@ std::string StateOf(TCanvas& c) {
 }
 
 TEST(KeptDrawings, CopiesLeaveThePixelsAndTheStateOfDrawing) {
-  Twin kept, drawn;
-  int draws = 0;
-  std::uint32_t seed = 7;
-  auto next = [&](int n) { return int((seed = seed * 1103515245u + 12345u) >> 16) % n; };
-  for (int i = 0; i < 300; ++i) {
-    const int value = next(12), col = next(6), row = next(4);
-    const TColor fill = next(2) ? clRed : clNavy;
-    const TRect box{col * 20, row * 22, col * 20 + 20, row * 22 + 22};
-    if (i % 37 == 0) {  // something else changes the canvas state between cells
-      kept.canvas.Font->Style = 0;
-      drawn.canvas.Font->Style = 0;
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_Indexed8}) {
+    SCOPED_TRACE(format == QImage::Format_Indexed8 ? "a byte a pixel" : "32 bits a pixel");
+    Twin kept(format), drawn(format);
+    int draws = 0;
+    std::uint32_t seed = 7;
+    auto next = [&](int n) { return int((seed = seed * 1103515245u + 12345u) >> 16) % n; };
+    for (int i = 0; i < 300; ++i) {
+      const int value = next(12), col = next(6), row = next(4);
+      const TColor fill = next(2) ? clRed : clNavy;
+      const TRect box{col * 20, row * 22, col * 20 + 20, row * 22 + 22};
+      if (i % 37 == 0) {  // something else changes the canvas state between cells
+        kept.canvas.Font->Style = 0;
+        drawn.canvas.Font->Style = 0;
+      }
+      kept.canvas.DrawKept({value, fill, kept.canvas.Font->Style}, box, [&] {
+        ++draws;
+        PaintCell(kept.canvas, box, value, fill);
+      });
+      PaintCell(drawn.canvas, box, value, fill);
+      ASSERT_EQ(StateOf(kept.canvas), StateOf(drawn.canvas)) << "call " << i;
+      ASSERT_TRUE(kept.image == drawn.image) << "call " << i;
     }
-    kept.canvas.DrawKept({value, fill, kept.canvas.Font->Style}, box, [&] {
-      ++draws;
-      PaintCell(kept.canvas, box, value, fill);
-    });
-    PaintCell(drawn.canvas, box, value, fill);
-    ASSERT_EQ(StateOf(kept.canvas), StateOf(drawn.canvas)) << "call " << i;
-    ASSERT_TRUE(kept.image == drawn.image) << "call " << i;
+    EXPECT_LT(draws, 100);  // most were copies
+    EXPECT_EQ(kept.image.format(), format);
   }
-  EXPECT_LT(draws, 100);  // most were copies
+}
+
+// An 8-bit drawing's pixels are indices into its picture's colours: on another picture it is drawn anew.
+TEST(KeptDrawings, ADrawingAtAByteAPixelIsCopiedOnlyOntoItsOwnPicture) {
+  Twin first(QImage::Format_Indexed8), second(QImage::Format_Indexed8), fresh(QImage::Format_Indexed8);
+  for (Twin* t : {&second, &fresh}) t->image.setColorTable({0xFF00FF00});
+  const TRect box{0, 0, 20, 22};
+  TCanvas& c = first.canvas;
+  int draws = 0;
+  for (Twin* t : {&first, &second}) {
+    c.SetImage(&t->image);
+    c.DrawKept({5, clRed}, box, [&] {
+      ++draws;
+      PaintCell(c, box, 5, clRed);
+    });
+  }
+  EXPECT_EQ(draws, 2);
+  PaintCell(fresh.canvas, box, 5, clRed);
+  EXPECT_TRUE(second.image == fresh.image);
 }
 
 TEST(KeptDrawings, ADrawingThatPaintsOutsideItsBoxIsNeverKept) {
