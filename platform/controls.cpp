@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/form.h"
 #include "platform/packed_picture.h"
@@ -448,12 +449,21 @@ void DrawInBands(QPainter& p, QPoint at, QSize size, const QList<QRgb>& colours,
   static QImage band;
   if (band.width() < area.width()) band = QImage(area.width(), kBand, QImage::Format_RGB32);
   if (band.isNull()) return;
+  // A row the same as the one before (a packed picture's rows share their pixels) is copied.
+  const uchar* last = nullptr;
+  int lastAt = 0;
   for (int y = area.top(); y <= area.bottom(); y += kBand) {
     const int rows = std::min(kBand, area.bottom() + 1 - y);
     for (int i = 0; i < rows; ++i) {
       const uchar* from = row(y + i - at.y()) + (area.left() - at.x());
       auto* to = reinterpret_cast<QRgb*>(band.scanLine(i));
-      for (int x = 0; x < area.width(); ++x) to[x] = table[from[x]];
+      if (from == last) {
+        if (lastAt != i) std::memcpy(to, band.constScanLine(lastAt), std::size_t(area.width()) * 4);
+      } else {
+        for (int x = 0; x < area.width(); ++x) to[x] = table[from[x]];
+      }
+      last = from;
+      lastAt = i;
     }
     p.drawImage(QPoint(area.left(), y), band, QRect(0, 0, area.width(), rows));
   }
