@@ -119,7 +119,7 @@ class Surface {
     const int count = image_->colorCount();
     int at = 0;
     while (at < count && image_->color(at) != rgb) ++at;
-    if (at == count && count == 256) {
+    if (at == count && count >= 256) {
       indexed_ = false;
       MakeDrawable(*image_);
       Bits();

@@ -374,7 +374,7 @@ void TImage::FillPicture(int width, int height, TColor colour) {
   pending_.reset();
   const QSize size(std::max(1, width), std::max(1, height));
   packed_.reset();
-  packFailed_ = false;
+  keepUnpacked_ = false;
   // A picture of the same size is filled where it is: a second one beside it would double the
   // memory of a whole-screen picture for a moment and touch every page of it anew.
   if (bitmap_ && bitmap_->isNull()) {
@@ -396,7 +396,7 @@ void TImage::RenderPending() const {
   QImage picture = RenderSvg(p->resource, p->width, p->height);
   if (picture.isNull()) return;
   packed_.reset();
-  packFailed_ = false;
+  keepUnpacked_ = false;
   bitmap_ = std::make_unique<QImage>(std::move(picture));
   if (canvas_) canvas_->SetImage(bitmap_.get());
   UpdateOpaque();
@@ -483,14 +483,15 @@ constexpr qsizetype kPackFrom = 256 * 1024;
 }  // namespace
 
 // A picture is packed once it is painted: a whole-screen background then holds its few distinct
-// rows, and is unpacked when it is drawn on again. One that does not pack is not tried again.
+// rows. It is unpacked when it is drawn on again, and then stays so, as does one that did not pack,
+// until it is made anew.
 void TImage::PackPicture() {
-  if (packFailed_ || packed_ || !bitmap_ || bitmap_->sizeInBytes() < kPackFrom) return;
+  if (keepUnpacked_ || packed_ || !bitmap_ || bitmap_->sizeInBytes() < kPackFrom) return;
   if (std::optional<PackedPicture> packed = PackedPicture::Pack(*bitmap_)) {
     packed_ = std::make_unique<PackedPicture>(std::move(*packed));
     *bitmap_ = QImage();  // the canvas keeps its pointer; it unpacks before it draws
   } else {
-    packFailed_ = true;  // a picture of many distinct rows (a field of cells) keeps them
+    keepUnpacked_ = true;  // a picture of many distinct rows (a field of cells) keeps them
   }
 }
 
@@ -498,7 +499,10 @@ void TImage::UnpackPicture() const {
   if (!packed_) return;
   *bitmap_ = packed_->Unpack();
   packed_.reset();
+  keepUnpacked_ = true;  // drawn on after its paint, it may be drawn on between every two paints
 }
+
+bool TImage::IsPacked() const { return packed_ != nullptr; }
 
 QSize TImage::PictureSize() const { return packed_ ? packed_->Size() : bitmap_->size(); }
 

@@ -234,6 +234,8 @@ class TImage : public TControl {
   void FillPicture(int width, int height, TColor colour);
   bool HasPicture() const;
   const QImage* Bitmap() const;
+  // The picture is held as its distinct rows (see PaintControl); the platform's tests ask.
+  bool IsPacked() const;
 
   Prop<bool> Stretch, Transparent, Center;
   TAlign Align;
@@ -256,7 +258,7 @@ class TImage : public TControl {
   mutable std::unique_ptr<PendingPicture> pending_;
   // Kept while bitmap_ is packed (bitmap_ then holds no pixels).
   mutable std::unique_ptr<PackedPicture> packed_;
-  mutable bool packFailed_ = false;  // the picture as it was made did not pack
+  mutable bool keepUnpacked_ = false;  // not to be packed (again) until it is made anew
   mutable std::unique_ptr<QImage> bitmap_;
   std::unique_ptr<TCanvas> canvas_;
 };

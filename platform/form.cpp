@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -35,6 +37,14 @@ class FormWindow : public ControlWidget {
     const bool handled = ControlWidget::event(e);
     if (e->type() == QEvent::Paint && form_) form_->HandlePainted();
     return handled;
+  }
+  void moveEvent(QMoveEvent* e) override {
+    ControlWidget::moveEvent(e);
+    if (form_) UnseenWindows::Moved(*form_);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    ControlWidget::resizeEvent(e);
+    if (form_) UnseenWindows::Moved(*form_);
   }
   void changeEvent(QEvent* e) override {
     ControlWidget::changeEvent(e);

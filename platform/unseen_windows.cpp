@@ -25,6 +25,12 @@ bool Inside(const TForm& inner, const TForm& outer) {
          inner.Top + inner.Height <= outer.Top + outer.Height;
 }
 
+// Where the window system has the windows (a window manager moves and sizes windows by itself): the
+// pixels of the one behind within the front and its frame.
+bool InsideOnScreen(const TForm& inner, const TForm& outer) {
+  return outer.Widget()->frameGeometry().contains(inner.Widget()->geometry());
+}
+
 // A covered window the window system shows again (the window above it went, or it was raised) is
 // painted before the exposed part is shown. What it was asked to show before the front was first
 // shown dates from before the front covered it.
@@ -37,6 +43,7 @@ void Exposed(TForm& form) {
   if (seen) UnseenWindows::Raised(form);
 }
 
+// Watches a window of a cover (front or behind) for the window system's exposures.
 class ExposeWatch : public QObject {
  public:
   ExposeWatch(TForm* form, QWindow* window) : QObject(window), form_(form) { window->installEventFilter(this); }
@@ -119,11 +126,19 @@ void Changed(TForm& form) {
   DropCovers([&](const Cover& c) { return (c.front == &form || c.behind == &form) && !Covers(*c.front, *c.behind); });
 }
 
+void Moved(TForm& form) {
+  DropCovers([&](const Cover& c) {
+    return (c.front == &form || c.behind == &form) && !InsideOnScreen(*c.behind, *c.front);
+  });
+}
+
 void Raised(TForm& form) {
   DropCovers([&](const Cover& c) { return c.behind == &form; });
 }
 
 void Gone(TForm& form) {
+  if (QWindow* window = form.Widget() ? form.Widget()->windowHandle() : nullptr)
+    delete window->findChild<ExposeWatch*>(QString(), Qt::FindDirectChildrenOnly);
   covers.erase(std::remove_if(covers.begin(), covers.end(), [&](const Cover& c) { return c.behind == &form; }),
                covers.end());
   DropCovers([&](const Cover& c) { return c.front == &form; });

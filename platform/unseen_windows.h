@@ -10,6 +10,8 @@ void Shown(TForm& front);
 // `form` was hidden, moved, resized, minimized or shown again from the taskbar: a hidden form
 // lets go of its pixels, and what no longer lies behind another window is painted again.
 void Changed(TForm& form);
+// The window system moved or resized `form`: what no longer lies behind a window is painted again.
+void Moved(TForm& form);
 // `form` came to the front: it is painted again.
 void Raised(TForm& form);
 // `form` is going: what it covered is painted again.

@@ -641,4 +641,20 @@ TEST(Canvas, FewColourPicturesDrawAsThirtyTwoBitOnes) {
     }
   }
 }
+
+// A picture whose table already holds more than 256 colours takes a new one as a 32-bit picture.
+TEST(Canvas, AnOverfullColourTableMakesThePictureThirtyTwoBit) {
+  QImage picture(20, 10, QImage::Format_Indexed8);
+  QList<QRgb> colours;
+  for (int i = 0; i < 300; ++i) colours.push_back(qRgb(i % 256, i / 256, 68));
+  picture.setColorTable(colours);
+  picture.fill(0);
+  TCanvas c(&picture);
+  c.Pen->Color = clLime;
+  c.MoveTo(0, 5);
+  c.LineTo(20, 5);
+  EXPECT_NE(picture.format(), QImage::Format_Indexed8);
+  EXPECT_EQ(c.Pixel(7, 5), clLime);
+  EXPECT_EQ(picture.pixel(7, 4), qRgb(0, 0, 68));
+}
 }  // namespace

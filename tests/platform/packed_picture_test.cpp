@@ -61,16 +61,22 @@ TEST(PackedPicture, APictureControlDrawsOnAndShowsAPackedPicture) {
     form.Show();
     QApplication::processEvents();
     form.Widget()->repaint();
+    EXPECT_TRUE(image->IsPacked());
+    const QPoint at = centred ? QPoint(3, 12) : QPoint(0, 0);
+    auto onScreen = [&] { return QGuiApplication::primaryScreen()->grabWindow(form.Widget()->winId()).toImage(); };
+    const QImage whole = onScreen();
+    form.Widget()->repaint(QRect(at + QPoint(0, 550), QSize(300, 50)));  // a part of it, from the packed rows
+    EXPECT_EQ(onScreen(), whole);
     c.Pen->Color = clBlue;
     c.MoveTo(10, 300);
     c.LineTo(790, 300);
     form.Widget()->repaint();
+    EXPECT_FALSE(image->IsPacked());  // drawn on after a paint: it may be drawn on between all paints
     EXPECT_EQ(c.Pixel(0, 100), clMaroon);
     EXPECT_EQ(c.Pixel(400, 300), clBlue);
     EXPECT_EQ(c.Pixel(400, 200), clWhite);
     const QImage bitmap = image->Bitmap()->convertToFormat(QImage::Format_RGB32);
-    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(form.Widget()->winId()).toImage();
-    const QPoint at = centred ? QPoint(3, 12) : QPoint(0, 0);
+    const QImage shown = onScreen();
     EXPECT_EQ(shown.copy(QRect(at, bitmap.size())).convertToFormat(QImage::Format_RGB32), bitmap);
     form.Hide();
   }

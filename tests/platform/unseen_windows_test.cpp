@@ -59,6 +59,7 @@ TEST_F(UnseenWindowsTest, AWindowBehindAnotherGivesUpItsPixelsUntilItMayBeSeen) 
       {"the front hides", [](TForm*& f, TForm*) { f->Hide(); }},
       {"the front moves away", [](TForm*& f, TForm*) { f->SetBounds(200, 0, 400, 300); }},
       {"the front shrinks", [](TForm*& f, TForm*) { f->SetBounds(0, 0, 100, 100); }},
+      {"the window system moves the front", [](TForm*& f, TForm*) { f->Widget()->move(f->Widget()->pos() + QPoint(150, 0)); }},
       {"the window behind comes to the front", [](TForm*&, TForm* b) { b->BringToFront(); }},
       {"the front goes", [](TForm*& f, TForm*) {
          delete f;
