@@ -10,9 +10,9 @@
 #include <QSize>
 #include <QTimer>
 #include <algorithm>
-#include <iterator>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "platform/form.h"
 #include "platform/packed_picture.h"
