@@ -29,6 +29,12 @@ void MakeDrawable(QImage& image) {
   if (image.format() == QImage::Format_Indexed8) image.convertTo(QImage::Format_RGB32);
 }
 
+int BytesPerPixelInPlace(const QImage& image) {
+  const QImage::Format f = image.format();
+  if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) return 4;
+  return f == QImage::Format_Indexed8 ? 1 : 0;
+}
+
 namespace {
 // Writes opaque pixels; the 32-bit and the 8-bit formats are written in place, anything else through
 // QImage.
@@ -38,10 +44,9 @@ class Surface {
     if (!image_ || image_->isNull()) return;
     w_ = image_->width();
     h_ = image_->height();
-    const QImage::Format f = image_->format();
-    indexed_ = f == QImage::Format_Indexed8;
-    if (indexed_ || f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied)
-      Bits();
+    const int size = BytesPerPixelInPlace(*image_);
+    indexed_ = size == 1;
+    if (size) Bits();
   }
   bool Empty() const { return w_ <= 0 || h_ <= 0; }
   int Width() const { return w_; }

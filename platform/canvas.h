@@ -124,6 +124,10 @@ TRect UnionBox(const TRect& a, const TRect& b);
 // for the toolkit to paint on; others stay as they are.
 void MakeDrawable(QImage& image);
 
+// The bytes of a pixel the canvas writes in place (and keeps in its kept drawings): 4 in the 32-bit
+// formats, 1 in an 8-bit picture, 0 in any other (written through QImage).
+int BytesPerPixelInPlace(const QImage& image);
+
 // Qt colour of a TColor and back.
 unsigned ToQRgb(TColor c);
 TColor FromQRgb(unsigned rgb);

@@ -4,11 +4,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMoveEvent>
-#include <QResizeEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -16,9 +16,9 @@
 #include <chrono>
 
 #include "platform/application.h"
-#include "platform/unseen_windows.h"
 #include "platform/keys.h"
 #include "platform/stdctrls.h"
+#include "platform/unseen_windows.h"
 #include "platform/widgets.h"
 
 namespace {
@@ -330,7 +330,7 @@ void TForm::HandleActivation(bool active) {
     QWidget* now = QApplication::activeWindow();
     auto* other = now ? dynamic_cast<TForm*>(ControlOf(now)) : nullptr;
     // Only shortly after the request: later the person or the window manager chose the other window.
-    if (other && other != this && other->activationRequest_ < activationRequest_ && RecentlyAsked()) {
+    if (other && other != this && AskedShortlyAfter(*other)) {
       widget_->activateWindow();
       return;
     }
@@ -346,9 +346,7 @@ void TForm::HandleActivation(bool active) {
   if (active) {
     MoveToFront(this);
     // A window manager raises what it activates; a late report of an older activation raises nothing.
-    const bool late = lastAsking && lastAsking != this && lastAsking->activationRequest_ > activationRequest_ &&
-                      lastAsking->RecentlyAsked();
-    if (!late) UnseenWindows::Raised(*this);  // a window manager raises what it activates
+    if (!(lastAsking && lastAsking != this && lastAsking->AskedShortlyAfter(*this))) UnseenWindows::Raised(*this);
   }
   active_ = active;
   const TNotifyEvent& handler = active ? OnActivate : OnDeactivate;
@@ -357,6 +355,10 @@ void TForm::HandleActivation(bool active) {
 
 bool TForm::RecentlyAsked() const {
   return std::chrono::steady_clock::now() - activationRequestTime_ < std::chrono::milliseconds(700);
+}
+
+bool TForm::AskedShortlyAfter(const TForm& other) const {
+  return activationRequest_ > other.activationRequest_ && RecentlyAsked();
 }
 
 TForm* TForm::KeyReceiver(TForm* reached) {

@@ -137,6 +137,8 @@ class TForm : public TWinControl {
   int activationRequest_ = 0;  // the order in which windows asked to be active
   std::chrono::steady_clock::time_point activationRequestTime_{};
   bool RecentlyAsked() const;  // asked for the activation so shortly ago that a report may be late
+  // Asked for the activation after `other` did, so shortly ago that a report about `other` may be late.
+  bool AskedShortlyAfter(const TForm& other) const;
   std::vector<unsigned> keysDown_;
   QtRef<QWidget> client_;
   QtRef<QObject> clientBridge_;

@@ -13,14 +13,6 @@
 namespace {
 constexpr std::size_t MaxKeptBytes = 4u << 20;
 
-// 32-bit pictures, and 8-bit ones (a pixel is an index into the picture's colour table, which only
-// grows while the canvas draws on the same picture).
-int KeptBytesPerPixel(const QImage& image) {
-  const QImage::Format f = image.format();
-  if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) return 4;
-  return f == QImage::Format_Indexed8 ? 1 : 0;
-}
-
 template <class T>
 void Append(std::string& key, const T& v) {
   key.append(reinterpret_cast<const char*>(&v), sizeof v);
@@ -65,7 +57,7 @@ TCanvas::~TCanvas() = default;
 
 bool TCanvas::CopyKept(std::initializer_list<std::int64_t> key, const TRect& box, KeepingDrawing& k) {
   const int w = box.Right - box.Left, h = box.Bottom - box.Top;
-  if (!Target() || !KeptBytesPerPixel(*image_) || w <= 0 || h <= 0 || box.Left < 0 || box.Top < 0 ||
+  if (!Target() || !BytesPerPixelInPlace(*image_) || w <= 0 || h <= 0 || box.Left < 0 || box.Top < 0 ||
       box.Right > image_->width() || box.Bottom > image_->height())
     return false;
   if (!kept_) kept_ = std::make_unique<Kept>();
@@ -85,7 +77,7 @@ bool TCanvas::CopyKept(std::initializer_list<std::int64_t> key, const TRect& box
 
   if (auto it = kept.drawings.find(kept.key); it != kept.drawings.end()) {
     const Kept::Drawing& d = it->second;
-    CopyIn(d.pixels.data(), image_->bits(), image_->bytesPerLine(), KeptBytesPerPixel(*image_), box);
+    CopyIn(d.pixels.data(), image_->bits(), image_->bytesPerLine(), BytesPerPixelInPlace(*image_), box);
     pen_.Color = d.penColor;
     pen_.Width = d.penWidth;
     brush_.Color = d.brushColor;
@@ -119,7 +111,7 @@ void TCanvas::EndKeeping(KeepingDrawing& k) {
                       k.drawn.Bottom <= box.Bottom;
   // A drawing that made its picture a 32-bit one is kept under the 8-bit key it was looked up with,
   // which no later lookup on that picture uses.
-  const int size = image_ ? KeptBytesPerPixel(*image_) : 0;
+  const int size = image_ ? BytesPerPixelInPlace(*image_) : 0;
   if (!inside || !size || !kept_) return;
   Kept& kept = *kept_;
   Kept::Drawing d{std::vector<std::uint8_t>(std::size_t(box.Right - box.Left) * (box.Bottom - box.Top) * size),

@@ -52,8 +52,8 @@ bool LayOutLine(QTextLayout& layout, const QFont& font, const std::vector<int>& 
   }
   return true;
 }
-}  // namespace
 
+// The line under text drawn from `x` to `x + width` on `baseline`, where the toolkit draws it.
 void DrawUnderline(QPainter& p, const QFontMetricsF& m, double x, double baseline, double width) {
   // Half a pixel below the face's underline position rounded up, kept within its descent, as thick
   // as the face says.
@@ -72,6 +72,7 @@ void DrawUnderline(QPainter& p, const QFontMetricsF& m, double x, double baselin
   p.setPen(old);
   p.setBrush(oldBrush);
 }
+}  // namespace
 
 bool DrawTextLine(QPainter& p, const QFont& font, double x, double baseline, const QString& text) {
   if (font.strikeOut()) return false;

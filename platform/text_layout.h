@@ -4,7 +4,6 @@
 // the font itself: the pixels the toolkit's own text drawing gives, with each glyph hinted only to be
 // drawn, not again to be laid out.
 class QFont;
-class QFontMetricsF;
 class QPainter;
 class QRect;
 class QString;
@@ -12,9 +11,6 @@ class QString;
 // The font without hinting: with slight hinting its advances, widths and line heights are the
 // font's own, and it measures them without running the glyphs' programs.
 QFont UnhintedTwin(const QFont& font);
-
-// The line under text drawn from `x` to `x + width` on `baseline`, where the toolkit draws it.
-void DrawUnderline(QPainter& p, const QFontMetricsF& m, double x, double baseline, double width);
 
 // One line of text with its baseline's left end at (x, baseline), in `font`; underlined when the font
 // is. False, with nothing drawn, for glyphs from more than one face or a line through the text.
