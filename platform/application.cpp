@@ -3,14 +3,20 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "platform/application_style.h"
 #include "platform/font.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/unseen_windows.h"
+#include "platform/widgets.h"
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
@@ -37,7 +43,26 @@ void TApplication::RegisterForm(TForm* f) {
 }
 
 void TApplication::ProcessMessages() { Services::Pump().ProcessPending(); }
-void TApplication::ProcessMessagesExceptInput() { Services::Pump().ProcessPendingExceptInput(); }
+void TApplication::ProcessMessagesExceptInput() {
+  // Nor does a window paint meanwhile: what it is asked to paint waits for the message loop. A window
+  // that hides meanwhile (the welcome screen, losing the activation) has then not painted in vain,
+  // and the others' first frames do not wait behind its paint.
+  std::vector<QPointer<QWidget>> held;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || !w->updatesEnabled()) continue;
+    w->setUpdatesEnabled(false);
+    held.emplace_back(w);
+  }
+  Services::Pump().ProcessPendingExceptInput();
+  for (const QPointer<QWidget>& w : held) {
+    if (!w) continue;
+    auto* form = dynamic_cast<TForm*>(ControlOf(w));
+    if (form && UnseenWindows::IsCovered(*form)) continue;  // it paints when it may be seen
+    w->setUpdatesEnabled(true);
+    // What it was asked to paint is still marked, and no further request would be sent for it.
+    QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+  }
+}
 
 void TApplication::WaitForEvents(int timeoutMs) { Services::Pump().WaitForEvents(timeoutMs); }
 

@@ -31,7 +31,8 @@ class TApplication : public TComponent {
   void Run();
   void ProcessMessages();
   // Lets the window system's reports in while the program is still setting its windows up: a key
-  // pressed meanwhile waits and then goes to the window that stands in front.
+  // pressed meanwhile waits and then goes to the window that stands in front, and what a window is
+  // asked to paint meanwhile, the message loop paints.
   void ProcessMessagesExceptInput();
   // Blocks until an event arrives or timeoutMs passes (what arrives may be dispatched meanwhile).
   void WaitForEvents(int timeoutMs);

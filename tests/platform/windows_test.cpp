@@ -1,5 +1,5 @@
 // Windows and the keyboard as on the desktop: ownership and activation, disabled windows,
-// accelerators, tab order, key releases, the standard buttons' language.
+// accelerators, tab order, key releases, the standard buttons' language, the first paints.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <map>
 
 #include "platform/application.h"
 #include "platform/form.h"
@@ -236,6 +237,31 @@ TEST_F(WindowsTest, TabFollowsTheStoredOrderAndEditsWithoutAutoSelectKeepTheirCa
   EXPECT_EQ(kept->cursorPosition(), 1);
   EXPECT_EQ(tab(), last->Widget());
   EXPECT_EQ(tab(), c->Widget());
+}
+
+// While the program sets its windows up, what they are asked to paint waits for the message loop: a
+// window that hides meanwhile paints nothing, and the others paint once the loop runs.
+TEST_F(WindowsTest, WindowsBeingSetUpPaintInTheMessageLoop) {
+  struct Paints : QObject {
+    std::map<QObject*, int> count;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++count[o];
+      return false;
+    }
+  } paints;
+  qApp->installEventFilter(&paints);
+  main->Show();
+  dialog->Show();
+  QMetaObject::invokeMethod(qApp, [this] { dialog->Hide(); }, Qt::QueuedConnection);  // while reports come in
+  Application->ProcessMessagesExceptInput();
+  EXPECT_EQ(paints.count[main->Widget()], 0);
+  EXPECT_FALSE(dialog->Widget()->isVisible());
+  Settle();
+  qApp->removeEventFilter(&paints);
+  EXPECT_EQ(paints.count[dialog->Widget()], 0);
+  EXPECT_EQ(paints.count[main->Widget()], 1);
+  EXPECT_TRUE(main->Widget()->updatesEnabled());
+  EXPECT_TRUE(dialog->Widget()->updatesEnabled());
 }
 
 TEST_F(WindowsTest, StandardButtonsSpeakTheGamesLanguage) {
