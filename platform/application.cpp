@@ -3,7 +3,6 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -58,9 +57,7 @@ void TApplication::ProcessMessagesExceptInput() {
     if (!w) continue;
     auto* form = dynamic_cast<TForm*>(ControlOf(w));
     if (form && UnseenWindows::IsCovered(*form)) continue;  // it paints when it may be seen
-    w->setUpdatesEnabled(true);
-    // What it was asked to paint is still marked, and no further request would be sent for it.
-    QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    ResumePainting(w);
   }
 }
 

@@ -76,7 +76,7 @@ void Release(TForm& form) {
 }
 
 void Restore(TForm& form) {
-  if (QWidget* w = form.Widget()) w->setUpdatesEnabled(true);
+  if (QWidget* w = form.Widget()) ResumePainting(w);
 }
 
 bool Covers(const TForm& front, const TForm& behind) {

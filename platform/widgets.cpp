@@ -247,6 +247,11 @@ TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
   return s;
 }
 
+void ResumePainting(QWidget* window) {
+  window->setUpdatesEnabled(true);
+  QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
 TControl* ControlOf(const QWidget* w) {
   if (!w) return nullptr;
   return static_cast<TControl*>(w->property(kControlProperty).value<void*>());

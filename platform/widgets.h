@@ -70,6 +70,9 @@ void SetButtonCaption(QAbstractButton* b, const std::string& caption);
 // Makes `owner` the window `window` belongs to (its transient parent), so the desktop keeps it above
 // the owner and knows where the activation goes back to.
 void SetOwnerWindow(QWidget* window, QWidget* owner);
+// Lets a window whose painting was held paint again. What it was asked to paint meanwhile is still
+// marked, and the toolkit sends no second request for a marked area: one is sent here.
+void ResumePainting(QWidget* window);
 // Renders an SVG resource at w x h pixels (0: its own size); a null image when it cannot be read.
 QImage RenderSvg(const std::string& resource, int w, int h);
 

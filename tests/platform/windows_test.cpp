@@ -239,29 +239,52 @@ TEST_F(WindowsTest, TabFollowsTheStoredOrderAndEditsWithoutAutoSelectKeepTheirCa
   EXPECT_EQ(tab(), c->Widget());
 }
 
+namespace {
+struct Paints : QObject {
+  Paints() { qApp->installEventFilter(this); }
+  ~Paints() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++count[o];
+    return false;
+  }
+  std::map<QObject*, int> count;
+};
+}  // namespace
+
 // While the program sets its windows up, what they are asked to paint waits for the message loop: a
-// window that hides meanwhile paints nothing, and the others paint once the loop runs.
+// window shown first that hides when a later one takes the activation paints nothing, and the
+// others paint once the loop runs.
 TEST_F(WindowsTest, WindowsBeingSetUpPaintInTheMessageLoop) {
-  struct Paints : QObject {
-    std::map<QObject*, int> count;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++count[o];
-      return false;
-    }
-  } paints;
-  qApp->installEventFilter(&paints);
-  main->Show();
+  Paints paints;
+  dialog->OnDeactivate = [this] { dialog->Hide(); };
   dialog->Show();
-  QMetaObject::invokeMethod(qApp, [this] { dialog->Hide(); }, Qt::QueuedConnection);  // while reports come in
+  main->Show();
   Application->ProcessMessagesExceptInput();
-  EXPECT_EQ(paints.count[main->Widget()], 0);
   EXPECT_FALSE(dialog->Widget()->isVisible());
+  EXPECT_EQ(paints.count[dialog->Widget()], 0);
+  EXPECT_EQ(paints.count[main->Widget()], 0);
   Settle();
-  qApp->removeEventFilter(&paints);
   EXPECT_EQ(paints.count[dialog->Widget()], 0);
   EXPECT_EQ(paints.count[main->Widget()], 1);
   EXPECT_TRUE(main->Widget()->updatesEnabled());
   EXPECT_TRUE(dialog->Widget()->updatesEnabled());
+}
+
+// A window that another of ours covers meanwhile paints when it may be seen, not when the round ends.
+TEST_F(WindowsTest, AWindowCoveredWhileWindowsAreSetUpWaitsUntilItMayBeSeen) {
+  main->Show();
+  TForm front(Application);
+  front.ApplyInit({.Left = 0, .Top = 0, .Width = 500, .Height = 400, .BorderStyle = TBorderStyle::bsNone});
+  Paints paints;
+  QMetaObject::invokeMethod(qApp, [&] { front.Show(); }, Qt::QueuedConnection);  // while reports come in
+  Application->ProcessMessagesExceptInput();
+  Settle();
+  EXPECT_FALSE(main->Widget()->updatesEnabled());
+  EXPECT_EQ(paints.count[main->Widget()], 0);
+  front.Hide();
+  Settle();
+  EXPECT_TRUE(main->Widget()->updatesEnabled());
+  EXPECT_EQ(paints.count[main->Widget()], 1);
 }
 
 TEST_F(WindowsTest, StandardButtonsSpeakTheGamesLanguage) {
