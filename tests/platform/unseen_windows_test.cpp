@@ -11,15 +11,12 @@
 #include <functional>
 
 #include "platform/application.h"
-#include "platform/unseen_windows.h"
 #include "platform/form.h"
 #include "platform/stdctrls.h"
+#include "platform/unseen_windows.h"
+#include "support/settle.h"
 
 namespace {
-void Settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
 class UnseenWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {

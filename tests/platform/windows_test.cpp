@@ -18,12 +18,9 @@
 #include "platform/services.h"
 #include "platform/stdctrls.h"
 #include "platform/widgets.h"
+#include "support/settle.h"
 
 namespace {
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
 
 class WindowsTest : public ::testing::Test {
  protected:
